@@ -1,0 +1,208 @@
+#include "Spiel.h"
+
+#include <cmath>
+#include <utility>
+
+namespace wuxo {
+
+namespace {
+
+constexpr int MaxVersuche = 500;
+
+// Sets a flag for the lifetime of a scope, also when the scope is left by an
+// exception, so a failed tick does not block every later one.
+class Sperre {
+public:
+    explicit Sperre(bool& flag) : flag(flag) { flag = true; }
+    ~Sperre() { flag = false; }
+    Sperre(const Sperre&) = delete;
+    Sperre& operator=(const Sperre&) = delete;
+
+private:
+    bool& flag;
+};
+
+void Schritt(std::int16_t richtung, std::int16_t& x, std::int16_t& y)
+{
+    switch (richtung) {
+    case Rechts: ++x; break;
+    case Links: --x; break;
+    case Unten: ++y; break;
+    case Oben: --y; break;
+    default: break;
+    }
+}
+
+bool IstRichtung(std::int16_t code) { return code >= Rechts && code <= Oben; }
+
+std::int16_t RichtungZuTaste(std::uint16_t tastencode, std::int16_t bisher)
+{
+    switch (tastencode) {
+    case TastePfeilRechts:
+    case TasteZiffernblock6: return Rechts;
+    case TastePfeilLinks:
+    case TasteZiffernblock4: return Links;
+    case TastePfeilUnten:
+    case TasteZiffernblock2: return Unten;
+    case TastePfeilOben:
+    case TasteZiffernblock8: return Oben;
+    default: return bisher;
+    }
+}
+
+} // namespace
+
+Spiel::Spiel(Spielzustand& zustand, Fenster& fenster, Zufallsquelle zufall)
+    : z(zustand), fenster(fenster), zufall(std::move(zufall))
+{
+}
+
+void Spiel::InitSpielfeld()
+{
+    const bool timerLief = fenster.TimerLäuft();
+    fenster.SetzeTimerLäuft(false);
+    fenster.ZeigeSanduhr();
+    z.Spielfeld = Spielfeld(z.AnzahlSpalten, z.AnzahlZeilen);
+    fenster.SkaliereSpielfeld();
+    fenster.SetzeFenstertitel(Anwendungstitel);
+    fenster.ZeichneHintergrund();
+    z.Laenge = 0;
+    z.Richtung = Rechts;
+    z.KopfX = 2;
+    z.KopfY = 0;
+    z.Spielfeld(1, 0) = Rechts;
+    z.SchwanzX = 0;
+    z.SchwanzY = 0;
+    z.Spielfeld(0, 0) = Rechts;
+    FülleFeldMitFutter(z.StartFutter, 0);
+    FülleFeldMitHindernissen(z.StartHindernisse);
+    fenster.SpielFeldRefresh();
+    fenster.SetzeTimerLäuft(timerLief);
+    fenster.ZeigeStandardzeiger();
+}
+
+// The product is formed in single precision and truncated, but a value just
+// below 1 can round up to the count itself, and a foreign source may return
+// anything: the index is held to 0 … anzahl − 1 whatever the draw.
+std::int16_t Spiel::ZufallsIndex(std::int16_t anzahl)
+{
+    const float produkt = static_cast<float>(anzahl) * zufall();
+    if (!(produkt >= 0.0f))
+        return 0;
+    if (produkt >= static_cast<float>(anzahl))
+        return static_cast<std::int16_t>(anzahl - 1);
+    return static_cast<std::int16_t>(produkt);
+}
+
+void Spiel::FülleFeldMitFutter(std::int16_t AnzahlFutter, std::int16_t ZeichenFlag)
+{
+    fenster.ZeigeSanduhr();
+    int gesetzt = 0;
+    for (int versuche = 0; gesetzt < AnzahlFutter && versuche < MaxVersuche; ++versuche) {
+        const std::int16_t x = ZufallsIndex(z.AnzahlSpalten);
+        const std::int16_t y = ZufallsIndex(z.AnzahlZeilen);
+        if (z.Spielfeld(x, y) != Leer)
+            continue;
+        if (ZeichenFlag != 0)
+            fenster.ZeichneFutterBild(x, y);
+        z.Spielfeld(x, y) = Futter;
+        ++gesetzt;
+    }
+    fenster.ZeigeStandardzeiger();
+}
+
+void Spiel::FülleFeldMitHindernissen(std::int16_t AnzahlHindernisse)
+{
+    fenster.ZeigeSanduhr();
+    int gesetzt = 0;
+    for (int versuche = 0; gesetzt < AnzahlHindernisse && versuche < MaxVersuche; ++versuche) {
+        const std::int16_t x = ZufallsIndex(z.AnzahlSpalten);
+        // Row 0, where the snake starts, never gets an obstacle; the spare row
+        // below the playing area may.
+        const auto y = static_cast<std::int16_t>(ZufallsIndex(z.AnzahlZeilen) + 1);
+        if (z.Spielfeld(x, y) != Leer)
+            continue;
+        z.Spielfeld(x, y) = Hindernis;
+        ++gesetzt;
+    }
+    fenster.ZeigeStandardzeiger();
+}
+
+// A key that arrives while an earlier one is still letting queued events run
+// is applied after it, in the order pressed, so the latest key always decides.
+void Spiel::Steuere(std::uint16_t Tastencode)
+{
+    wartendeTasten.push_back(Tastencode);
+    if (steuerungLäuft)
+        return;
+    {
+        Sperre sperre(steuerungLäuft);
+        fenster.VerarbeiteAnstehendeEreignisse();
+    }
+    for (const std::uint16_t taste : std::exchange(wartendeTasten, {}))
+        z.Richtung = RichtungZuTaste(taste, z.Richtung);
+}
+
+// A timer event that falls due while a tick lets queued events run must not
+// start a second tick inside the first.
+void Spiel::Tick()
+{
+    if (tickLäuft)
+        return;
+    Sperre sperre(tickLäuft);
+    Tickschritte();
+}
+
+void Spiel::Tickschritte()
+{
+    fenster.VerarbeiteAnstehendeEreignisse();
+    if (fenster.IstMinimiert())
+        return;
+
+    z.Spielfeld(z.KopfX, z.KopfY) = z.Richtung;
+    fenster.StelleHintergrundwiederher(z.KopfX, z.KopfY);
+    fenster.ZeichneKörperBild(z.KopfX, z.KopfY);
+    Schritt(z.Richtung, z.KopfX, z.KopfY);
+
+    if (z.KopfX < 0 || z.KopfY < 0 || z.KopfX > z.AnzahlSpalten - 1 || z.KopfY > z.AnzahlZeilen - 1) {
+        fenster.Spielende();
+        return;
+    }
+
+    const bool mahlzeit = z.Spielfeld(z.KopfX, z.KopfY) == Futter;
+    if (mahlzeit)
+        z.Spielfeld(z.KopfX, z.KopfY) = Leer;
+    if (z.Spielfeld(z.KopfX, z.KopfY) == Hindernis) {
+        fenster.Spielende();
+        return;
+    }
+    if (z.Spielfeld(z.KopfX, z.KopfY) != Leer) {
+        fenster.Spielende();
+        return;
+    }
+
+    if (!mahlzeit) {
+        fenster.StelleHintergrundwiederher(z.SchwanzX, z.SchwanzY);
+        const std::int16_t t = std::exchange(z.Spielfeld(z.SchwanzX, z.SchwanzY), Leer);
+        if (IstRichtung(t))
+            Schritt(t, z.SchwanzX, z.SchwanzY);
+        fenster.ZeichneKopfBild(z.KopfX, z.KopfY);
+        fenster.PlaySound("STEP.WAV");
+        fenster.ZeichneSchwanzBild(z.SchwanzX, z.SchwanzY);
+        return;
+    }
+
+    fenster.StelleHintergrundwiederher(z.KopfX, z.KopfY);
+    fenster.ZeichneKopfBild(z.KopfX, z.KopfY);
+    fenster.PlaySound("FUTTER.WAV");
+    FülleFeldMitFutter(1, 1);
+    ++z.Laenge;
+    fenster.SetzeFenstertitel(std::string(Anwendungstitel) + " " + Laengentext(z.Laenge) + " Meter lang");
+}
+
+bool Spiel::FeldWeiterspielbar() const
+{
+    return z.SchwanzX == 0 && z.SchwanzY == 0 && z.ImSpielbereich(z.KopfX, z.KopfY);
+}
+
+} // namespace wuxo

@@ -1,1 +1,359 @@
+#include "AufzeichnendesFenster.h"
+#include "Spiel.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <limits>
+#include <tuple>
+
+using namespace wuxo;
+using Aufrufe = std::vector<std::string>;
+
+namespace {
+
+int Zaehle(const Spielzustand& z, std::int16_t code)
+{
+    int n = 0;
+    for (int x = 0; x < z.Spielfeld.Breite(); ++x)
+        for (int y = 0; y < z.Spielfeld.Hoehe(); ++y)
+            n += z.Spielfeld(x, y) == code;
+    return n;
+}
+
+// A board with only the starting snake on it; the random source replays the
+// values a test queues and then keeps answering 0.5 (the board's middle).
+class SpielTest : public ::testing::Test {
+protected:
+    Spielzustand z;
+    AufzeichnendesFenster fenster;
+    std::deque<float> zufallswerte;
+    Spiel spiel{z, fenster, [this] {
+                    if (zufallswerte.empty())
+                        return 0.5f;
+                    const float r = zufallswerte.front();
+                    zufallswerte.pop_front();
+                    return r;
+                }};
+
+    void SetUp() override { LeeresBrett(Anfänger); }
+
+    void LeeresBrett(const Spielstaerke& stufe)
+    {
+        z.UebernimmStufe(stufe);
+        z.StartFutter = 0;
+        z.StartHindernisse = 0;
+        spiel.InitSpielfeld();
+        fenster.aufrufe.clear();
+    }
+};
+
+} // namespace
+
+TEST(Laengentext, DezimalziffernOhneVorzeichenUndTrenner)
+{
+    EXPECT_EQ(Laengentext(0), "0");
+    EXPECT_EQ(Laengentext(15), "15");
+    EXPECT_EQ(Laengentext(1234567), "1234567");
+    EXPECT_EQ(Laengentext(std::numeric_limits<std::uint64_t>::max()), "18446744073709551615");
+}
+
+TEST(Spielfeld, ZugriffAusserhalbDesGittersWirdAbgewiesen)
+{
+    Spielfeld feld(70, 50);
+    EXPECT_EQ(feld.Breite(), 71);
+    EXPECT_EQ(feld.Hoehe(), 51);
+    EXPECT_NO_THROW(feld(70, 50) = Hindernis);
+    for (auto [x, y] : {std::pair{71, 0}, {0, 51}, {-1, 0}, {0, -1}})
+        EXPECT_THROW(feld(x, y), std::out_of_range) << x << "," << y;
+}
+
+// ---------------------------------------------------------------- board setup
+
+class FrischesBrett : public ::testing::TestWithParam<std::tuple<Spielstaerke, std::vector<std::pair<int, int>>, std::vector<std::pair<int, int>>>> {};
+
+TEST_P(FrischesBrett, SchlangeFutterUndHindernisseStehenFest)
+{
+    const auto& [stufe, futterZellen, hindernisZellen] = GetParam();
+    Spielzustand z;
+    AufzeichnendesFenster fenster;
+    Spiel spiel(z, fenster);
+    z.UebernimmStufe(stufe);
+    fenster.timerLäuft = true;
+    spiel.InitSpielfeld();
+
+    EXPECT_EQ(z.Spielfeld.Breite(), stufe.AnzahlSpalten + 1);
+    EXPECT_EQ(z.Spielfeld.Hoehe(), stufe.AnzahlZeilen + 1);
+    EXPECT_EQ(z.Spielfeld(0, 0), Rechts);
+    EXPECT_EQ(z.Spielfeld(1, 0), Rechts);
+    EXPECT_EQ(z.Spielfeld(2, 0), Leer);
+    EXPECT_EQ(std::tie(z.KopfX, z.KopfY, z.SchwanzX, z.SchwanzY), std::make_tuple(2, 0, 0, 0));
+    EXPECT_EQ(z.Richtung, Rechts);
+    EXPECT_EQ(z.Laenge, 0u);
+
+    // The same first board at every start: a few cells of it, pinned.
+    for (auto [x, y] : futterZellen)
+        EXPECT_EQ(z.Spielfeld(x, y), Futter) << x << "," << y;
+    for (auto [x, y] : hindernisZellen)
+        EXPECT_EQ(z.Spielfeld(x, y), Hindernis) << x << "," << y;
+
+    EXPECT_LE(Zaehle(z, Futter), stufe.StartFutter);
+    EXPECT_LE(Zaehle(z, Hindernis), stufe.StartHindernisse);
+    for (int x = 0; x < z.Spielfeld.Breite(); ++x) {
+        EXPECT_NE(z.Spielfeld(x, 0), Hindernis) << "Hindernis in Zeile 0 bei x=" << x;
+        EXPECT_NE(z.Spielfeld(x, stufe.AnzahlZeilen), Futter);
+    }
+    for (int y = 0; y < z.Spielfeld.Hoehe(); ++y)
+        EXPECT_EQ(z.Spielfeld(stufe.AnzahlSpalten, y), Leer) << "Zusatzspalte beschrieben bei y=" << y;
+
+    EXPECT_TRUE(fenster.timerLäuft) << "InitSpielfeld muss den Timer so lassen, wie es ihn fand";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stufen, FrischesBrett,
+    ::testing::Values(
+        std::make_tuple(Anfänger, std::vector<std::pair<int, int>>{{0, 7}, {0, 10}, {1, 2}},
+                        std::vector<std::pair<int, int>>{{0, 14}, {0, 15}, {1, 5}}),
+        std::make_tuple(Fortgeschittener, std::vector<std::pair<int, int>>{{0, 20}, {0, 27}, {1, 13}},
+                        std::vector<std::pair<int, int>>{{0, 11}, {0, 17}, {0, 26}}),
+        std::make_tuple(Profi, std::vector<std::pair<int, int>>{{0, 27}, {0, 42}, {0, 45}},
+                        std::vector<std::pair<int, int>>{{0, 18}, {0, 19}, {0, 36}})));
+
+TEST_F(SpielTest, InitSpielfeldRuftDasFensterInDerRichtigenReihenfolge)
+{
+    fenster.timerLäuft = true;
+    z.StartFutter = 1;
+    spiel.InitSpielfeld();
+    EXPECT_EQ(fenster.aufrufe, (Aufrufe{"Timer aus", "Sanduhr", "Skalieren", "Titel Wuxo", "Hintergrund", "Sanduhr",
+                                        "Standardzeiger", "Sanduhr", "Standardzeiger", "Refresh", "Timer an",
+                                        "Standardzeiger"}));
+}
+
+TEST_F(SpielTest, NachFuenfhundertVersuchenGibtDasStreuenAuf)
+{
+    int ziehungen = 0;
+    Spiel zaehlend(z, fenster, [&] {
+        ++ziehungen;
+        return 0.0f; // always (0, 0), the tail's cell
+    });
+    zaehlend.FülleFeldMitFutter(5, 1);
+    EXPECT_EQ(ziehungen, 1000) << "500 Versuche zu je zwei Ziehungen";
+    EXPECT_EQ(Zaehle(z, Futter), 0);
+    EXPECT_EQ(fenster.aufrufe, (Aufrufe{"Sanduhr", "Standardzeiger"}));
+
+    ziehungen = 0;
+    zaehlend.FülleFeldMitHindernissen(5);
+    EXPECT_EQ(ziehungen, 1000);
+    EXPECT_EQ(Zaehle(z, Hindernis), 1) << "(0, 1) ist frei und wird beim ersten Versuch belegt";
+}
+
+TEST_F(SpielTest, FutterWirdVorDemSpeichernGezeichnetUndErfolgreicheVersucheZaehlen)
+{
+    zufallswerte = {0.5f, 0.5f, 0.0f, 0.99f};
+    spiel.FülleFeldMitFutter(2, 1);
+    EXPECT_EQ(z.Spielfeld(12, 8), Futter);
+    EXPECT_EQ(z.Spielfeld(0, 15), Futter);
+    EXPECT_EQ(fenster.aufrufe, (Aufrufe{"Sanduhr", "Futter 12,8", "Futter 0,15", "Standardzeiger"}));
+}
+
+// Whatever the random source returns, scattered items stay on the grid.
+class Zufallsrand : public ::testing::TestWithParam<float> {};
+
+TEST_P(Zufallsrand, GestreuteDingeBleibenImGitter)
+{
+    Spielzustand z;
+    AufzeichnendesFenster fenster;
+    const float r = GetParam();
+    Spiel spiel(z, fenster, [r] { return r; });
+    for (const Spielstaerke& stufe : {Anfänger, Fortgeschittener, Profi}) {
+        z.UebernimmStufe(stufe);
+        z.Spielfeld = Spielfeld(z.AnzahlSpalten, z.AnzahlZeilen);
+        spiel.FülleFeldMitFutter(1, 0);
+        spiel.FülleFeldMitHindernissen(1);
+        ASSERT_EQ(Zaehle(z, Futter), 1);
+        ASSERT_EQ(Zaehle(z, Hindernis), 1);
+        for (int x = 0; x < z.Spielfeld.Breite(); ++x)
+            for (int y = 0; y < z.Spielfeld.Hoehe(); ++y) {
+                if (z.Spielfeld(x, y) == Futter) {
+                    EXPECT_TRUE(z.ImSpielbereich(x, y)) << x << "," << y;
+                }
+                if (z.Spielfeld(x, y) == Hindernis) {
+                    EXPECT_LT(x, z.AnzahlSpalten);
+                    EXPECT_GE(y, 1);
+                    EXPECT_LE(y, z.AnzahlZeilen);
+                }
+            }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Werte, Zufallsrand,
+                         ::testing::Values(0.0f, 0.5f, std::nextafter(1.0f, 0.0f), 1.0f, -0.25f, 7.0f,
+                                           std::numeric_limits<float>::infinity(),
+                                           std::numeric_limits<float>::quiet_NaN()));
+
+// ---------------------------------------------------------------- the tick
+
+TEST_F(SpielTest, SchrittOhneMahlzeit)
+{
+    spiel.Tick();
+    EXPECT_EQ(fenster.aufrufe, (Aufrufe{"Ereignisse", "Wiederher 2,0", "Körper 2,0", "Wiederher 0,0", "Kopf 3,0",
+                                        "Sound STEP.WAV", "Schwanz 1,0"}));
+    EXPECT_EQ(std::tie(z.KopfX, z.KopfY, z.SchwanzX, z.SchwanzY), std::make_tuple(3, 0, 1, 0));
+    EXPECT_EQ(z.Spielfeld(0, 0), Leer);
+    EXPECT_EQ(z.Spielfeld(2, 0), Rechts);
+    EXPECT_EQ(z.Spielfeld(3, 0), Leer) << "die Zelle des Kopfes bleibt leer";
+    EXPECT_EQ(z.Laenge, 0u);
+}
+
+TEST_F(SpielTest, MahlzeitVerlaengertZaehltUndStreutNeuesFutter)
+{
+    z.Spielfeld(3, 0) = Futter;
+    spiel.Tick();
+    EXPECT_EQ(fenster.aufrufe, (Aufrufe{"Ereignisse", "Wiederher 2,0", "Körper 2,0", "Wiederher 3,0", "Kopf 3,0",
+                                        "Sound FUTTER.WAV", "Sanduhr", "Futter 12,8", "Standardzeiger",
+                                        "Titel Wuxo 1 Meter lang"}));
+    EXPECT_EQ(std::tie(z.SchwanzX, z.SchwanzY), std::make_tuple(0, 0)) << "der Schwanz bleibt stehen";
+    EXPECT_EQ(z.Spielfeld(3, 0), Leer);
+    EXPECT_EQ(z.Spielfeld(12, 8), Futter);
+    EXPECT_EQ(z.Laenge, 1u);
+
+    for (int x = 4; x < 16; ++x)
+        z.Spielfeld(x, 0) = Futter;
+    for (int i = 0; i < 12; ++i)
+        spiel.Tick();
+    EXPECT_EQ(z.Laenge, 13u);
+    EXPECT_EQ(fenster.titel, "Wuxo 13 Meter lang");
+}
+
+TEST_F(SpielTest, FutterUnterDemKopfGehtOhnePunktVerloren)
+{
+    z.Spielfeld(2, 0) = Futter;
+    spiel.Tick();
+    EXPECT_EQ(z.Spielfeld(2, 0), Rechts);
+    EXPECT_EQ(z.Laenge, 0u);
+    EXPECT_EQ(fenster.spielenden, 0);
+}
+
+TEST_F(SpielTest, MinimiertSteht)
+{
+    fenster.minimiert = true;
+    const Spielzustand vorher = z;
+    for (int i = 0; i < 5; ++i)
+        spiel.Tick();
+    EXPECT_EQ(std::tie(z.KopfX, z.SchwanzX, z.Laenge), std::tie(vorher.KopfX, vorher.SchwanzX, vorher.Laenge));
+    EXPECT_EQ(z.Spielfeld(2, 0), Leer);
+    EXPECT_EQ(fenster.aufrufe, Aufrufe(5, "Ereignisse"));
+}
+
+TEST_F(SpielTest, EinZweiterTickWaehrendDesErstenLaeuftNichtHinein)
+{
+    fenster.anstehendeEreignisse = [this] { spiel.Tick(); };
+    spiel.Tick();
+    EXPECT_EQ(z.KopfX, 3) << "nur ein Schritt";
+    spiel.Tick();
+    EXPECT_EQ(z.KopfX, 4) << "der nächste Tick läuft wieder";
+}
+
+struct Ende {
+    const char* name;
+    std::function<void(Spielzustand&, Spiel&)> vorbereiten;
+    std::int16_t kopfX, kopfY;
+};
+
+class Spielende : public SpielTest, public ::testing::WithParamInterface<Ende> {};
+
+TEST_P(Spielende, EndetUeberSpielendeOhneWeiterzuzeichnen)
+{
+    GetParam().vorbereiten(z, spiel);
+    fenster.aufrufe.clear();
+    fenster.spielenden = 0;
+    spiel.Tick();
+    ASSERT_EQ(fenster.spielenden, 1);
+    EXPECT_EQ(fenster.aufrufe.back(), "Spielende") << "nach Spielende wird nichts mehr gezeichnet";
+    EXPECT_EQ(std::tie(z.KopfX, z.KopfY), std::tie(GetParam().kopfX, GetParam().kopfY));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Spielende,
+    ::testing::Values(
+        Ende{"LinkerRand", [](Spielzustand& z, Spiel&) { z.KopfX = 0; z.KopfY = 5; z.Richtung = Links; }, -1, 5},
+        Ende{"ObererRand", [](Spielzustand& z, Spiel&) { z.KopfX = 5; z.KopfY = 0; z.Richtung = Oben; }, 5, -1},
+        Ende{"RechterRand", [](Spielzustand& z, Spiel&) { z.KopfX = 23; z.KopfY = 0; }, 24, 0},
+        Ende{"UntererRandAuchMitHindernisInDerZusatzzeile",
+             [](Spielzustand& z, Spiel&) { z.KopfX = 5; z.KopfY = 15; z.Richtung = Unten; z.Spielfeld(5, 16) = Hindernis; },
+             5, 16},
+        Ende{"Hindernis", [](Spielzustand& z, Spiel&) { z.Spielfeld(3, 0) = Hindernis; }, 3, 0},
+        Ende{"Umkehr", [](Spielzustand&, Spiel& s) { s.Steuere(TastePfeilLinks); }, 1, 0},
+        Ende{"AufDieSchwanzzelle",
+             [](Spielzustand& z, Spiel&) {
+                 // A four-cell ring: the head moves onto the tail's cell before the tail leaves it.
+                 z.Spielfeld = Spielfeld(z.AnzahlSpalten, z.AnzahlZeilen);
+                 z.Spielfeld(5, 5) = Rechts;
+                 z.Spielfeld(6, 5) = Unten;
+                 z.Spielfeld(6, 6) = Links;
+                 z.SchwanzX = 5; z.SchwanzY = 5;
+                 z.KopfX = 5; z.KopfY = 6;
+                 z.Richtung = Oben;
+             },
+             5, 5},
+        Ende{"AufDenKoerper",
+             [](Spielzustand& z, Spiel& s) {
+                 for (int x = 3; x < 6; ++x)
+                     z.Spielfeld(x, 0) = Futter;
+                 for (int i = 0; i < 3; ++i)
+                     s.Tick();
+                 s.Steuere(TastePfeilUnten);
+                 s.Tick();
+                 s.Steuere(TastePfeilLinks);
+                 s.Tick();
+                 s.Steuere(TastePfeilOben);
+             },
+             4, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- steering
+
+class Steuerung : public SpielTest, public ::testing::WithParamInterface<std::pair<std::uint16_t, std::int16_t>> {};
+
+TEST_P(Steuerung, TasteSetztRichtung)
+{
+    z.Richtung = Oben;
+    spiel.Steuere(GetParam().first);
+    EXPECT_EQ(z.Richtung, GetParam().second);
+    EXPECT_EQ(fenster.aufrufe, Aufrufe{"Ereignisse"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasten, Steuerung,
+                         ::testing::Values(std::pair<std::uint16_t, std::int16_t>{39, Rechts}, std::pair{37, Links},
+                                           std::pair{40, Unten}, std::pair{38, Oben}, std::pair{102, Rechts},
+                                           std::pair{100, Links}, std::pair{98, Unten}, std::pair{104, Oben},
+                                           std::pair{65, Oben}, std::pair{101, Oben}, std::pair{0, Oben}));
+
+TEST_F(SpielTest, EineTasteWaehrendDerVorigenGiltNachIhr)
+{
+    fenster.anstehendeEreignisse = [this] { spiel.Steuere(TastePfeilUnten); };
+    spiel.Steuere(TastePfeilOben);
+    EXPECT_EQ(z.Richtung, Unten) << "die zuletzt gedrückte Taste entscheidet";
+}
+
+// ---------------------------------------------------------------- new game
+
+TEST_F(SpielTest, NeuesSpielSpieltNurEinBrettMitKopfImFeldWeiter)
+{
+    EXPECT_TRUE(spiel.FeldWeiterspielbar()) << "frisches Brett";
+
+    spiel.Steuere(TastePfeilLinks);
+    spiel.Tick();
+    EXPECT_TRUE(spiel.FeldWeiterspielbar()) << "Ende am eigenen Körper, Schwanz nie bewegt";
+
+    LeeresBrett(Anfänger);
+    spiel.Steuere(TastePfeilOben);
+    spiel.Tick();
+    ASSERT_EQ(z.KopfY, -1);
+    EXPECT_FALSE(spiel.FeldWeiterspielbar()) << "der Kopf liegt außerhalb des Gitters";
+
+    LeeresBrett(Anfänger);
+    spiel.Tick();
+    EXPECT_FALSE(spiel.FeldWeiterspielbar()) << "der Schwanz hat sich bewegt";
+}

@@ -1,0 +1,71 @@
+#include "Hilfefenster.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+using namespace wuxo;
+
+class TestHilfefenster : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The text shown for a help folder that has the file, lacks it, or holds
+    // something else under its name.
+    void ZeigtDieHilfeOderSagtWasFehlt_data()
+    {
+        QTest::addColumn<bool>("anlegen");
+        QTest::addColumn<bool>("alsOrdner");
+        QTest::addColumn<QStringList>("erwartet");
+
+        QTest::newRow("file present") << true << false
+                                      << QStringList{"Spielregeln", "Äpfel für die Schlange", "größer"};
+        QTest::newRow("file missing") << false << false
+                                      << QStringList{"nicht gefunden", "/WUXO.HTML"};
+        QTest::newRow("folder in its place") << true << true
+                                             << QStringList{"nicht gefunden", "/WUXO.HTML"};
+    }
+
+    void ZeigtDieHilfeOderSagtWasFehlt()
+    {
+        QFETCH(bool, anlegen);
+        QFETCH(bool, alsOrdner);
+        QFETCH(QStringList, erwartet);
+
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        if (anlegen && alsOrdner) {
+            QVERIFY(QDir(ordner.path()).mkdir("WUXO.HTML"));
+        } else if (anlegen) {
+            QFile datei(ordner.filePath("WUXO.HTML"));
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            datei.write("<!DOCTYPE html><html lang=\"de\"><head><meta charset=\"utf-8\"><title>Hilfe</title></head>"
+                        "<body><h1>Spielregeln</h1><p>Äpfel für die Schlange machen sie größer.</p></body></html>");
+        }
+
+        Hilfefenster fenster(ordner.path() + "/");
+        const QString text = fenster.findChild<QTextBrowser*>()->toPlainText();
+        for (const QString& teil : erwartet)
+            QVERIFY2(text.contains(teil), qPrintable(text));
+    }
+
+    void SchliesstMitEscape()
+    {
+        QTemporaryDir ordner;
+        Hilfefenster fenster(ordner.path() + "/");
+        fenster.Zeige();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QVERIFY(fenster.windowTitle().contains("Hilfe"));
+
+        QTest::keyClick(fenster.findChild<QTextBrowser*>(), Qt::Key_Escape);
+        QVERIFY(!fenster.isVisible());
+
+        // Shown again after closing, as a second F1 does.
+        fenster.Zeige();
+        QVERIFY(fenster.isVisible());
+    }
+};
+
+QTEST_MAIN(TestHilfefenster)
+#include "test_hilfefenster.moc"

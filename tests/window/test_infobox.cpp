@@ -1,0 +1,40 @@
+#include "Infobox.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+
+using namespace wuxo;
+
+class TestInfobox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ZeigtTitelAutorSymbolUndVersionUndSchliesstMitOk()
+    {
+        QPixmap kopf(32, 32);
+        kopf.fill(Qt::darkGreen);
+        Infobox box(QStringLiteral("Wuxo"), QIcon(kopf));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+        QStringList texte;
+        bool symbolGezeigt = false;
+        for (const QLabel* label : box.findChildren<QLabel*>()) {
+            texte << label->text();
+            symbolGezeigt |= !label->pixmap().isNull();
+        }
+        for (const char* text : {"Wuxo", "Developed for 32 Bit by: Quendral", "Version 1.00"})
+            QVERIFY2(texte.contains(text), qPrintable(texte.join(" | ")));
+        QVERIFY(symbolGezeigt);
+
+        QTest::mouseClick(box.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QCOMPARE(box.result(), int(QDialog::Accepted));
+        QVERIFY(!box.isVisible());
+    }
+};
+
+QTEST_MAIN(TestInfobox)
+#include "test_infobox.moc"

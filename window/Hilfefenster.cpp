@@ -1,0 +1,48 @@
+#include "Hilfefenster.h"
+
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace wuxo {
+
+Hilfefenster::Hilfefenster(const QString& Ordner, QWidget* eltern)
+    : QWidget(eltern, Qt::Window)
+    , browser(new QTextBrowser(this))
+{
+    setWindowTitle(QStringLiteral("Wuxo – Hilfe"));
+    resize(620, 680);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser);
+    browser->setOpenExternalLinks(true);
+
+    const QFileInfo datei(Ordner + QStringLiteral("WUXO.HTML"));
+    if (datei.isFile() && datei.isReadable()) {
+        // As a source, not as text, so that anchors and pictures beside the
+        // file resolve.
+        browser->setSource(QUrl::fromLocalFile(datei.absoluteFilePath()));
+    } else {
+        browser->setHtml(QStringLiteral("<h2>Die Hilfe fehlt</h2>"
+                                        "<p>Die Hilfedatei wurde nicht gefunden oder lässt sich nicht lesen:</p>"
+                                        "<p><tt>%1</tt></p>"
+                                        "<p>Sie gehört zum Spiel; eine Neuinstallation bringt sie zurück.</p>")
+                             .arg(datei.absoluteFilePath().toHtmlEscaped()));
+    }
+
+    auto* schließen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(schließen, &QShortcut::activated, this, &QWidget::close);
+}
+
+void Hilfefenster::Zeige()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace wuxo

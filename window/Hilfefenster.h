@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace wuxo {
+
+// The game's help: a window of its own beside the board that does not block
+// the game. It is made once and shown again on every request.
+class Hilfefenster : public QWidget {
+    Q_OBJECT
+
+public:
+    // Reads "WUXO.HTML" from `Ordner` (with a trailing "/"); without it the
+    // window says in German which file is missing.
+    explicit Hilfefenster(const QString& Ordner, QWidget* eltern = nullptr);
+
+    // Shows the window, or brings it to the front when it is open already.
+    void Zeige();
+
+private:
+    QTextBrowser* browser;
+};
+
+} // namespace wuxo

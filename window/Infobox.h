@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+#include <QString>
+
+namespace wuxo {
+
+// The About box: the application title, who wrote the game, its icon and its
+// version, closed with OK. The caller shows it modally.
+class Infobox : public QDialog {
+    Q_OBJECT
+
+public:
+    Infobox(const QString& Titel, const QIcon& Symbol, QWidget* eltern = nullptr);
+};
+
+} // namespace wuxo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace wuxo {
+
+enum class Kachel : std::size_t { Kopf, Körper, Schwanz, Futter, Hindernis };
+
+// The five tiles, each scaled once for every cell size in device pixels that
+// the board uses. Rounding the cell edges to whole pixels makes neighbouring
+// cells differ by a pixel, so a board needs up to four sizes at a time.
+class Kachelsatz {
+public:
+    Kachelsatz();
+
+    // The tile at exactly `groesse`; a missing picture gives a null image.
+    const QImage& Skaliert(Kachel kachel, QSize groesse);
+    // Drops the scaled copies once the board's cell size has changed, so a
+    // long drag of the window frame does not pile them up.
+    void VergissGroessen();
+
+private:
+    struct Groesse {
+        QSize groesse;
+        std::array<QImage, 5> bilder;
+    };
+
+    std::array<QImage, 5> vorlagen;
+    std::vector<Groesse> skaliert;
+};
+
+} // namespace wuxo

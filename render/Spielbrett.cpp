@@ -1,0 +1,244 @@
+#include "Spielbrett.h"
+
+#include "Zeiger.h"
+#include "Zellgeometrie.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindowStateChangeEvent>
+
+namespace wuxo {
+
+Spielbrett::Spielbrett(const Spielzustand& zustand, QWidget* parent)
+    : QWidget(parent),
+      zustand(zustand),
+      HinterG(QImage(QStringLiteral(":/wuxo/hintergrund.png")).convertToFormat(QImage::Format_RGB32))
+{
+    // The canvas covers every pixel it paints, so Qt need not clear first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool Spielbrett::Minimiert() const
+{
+    return window()->isMinimized();
+}
+
+QRect Spielbrett::Zellrechteck(std::int16_t X, std::int16_t Y) const
+{
+    const Pixelspanne waagerecht = Zellspanne(X, zellBreite, leinwandPixelProPixel);
+    const Pixelspanne senkrecht = Zellspanne(Y, zellHoehe, leinwandPixelProPixel);
+    return QRect(waagerecht.anfang, senkrecht.anfang, waagerecht.ende - waagerecht.anfang,
+                 senkrecht.ende - senkrecht.anfang);
+}
+
+void Spielbrett::SkaliereSpielfeld()
+{
+    if (Minimiert())
+        return;
+    const std::int16_t breiteVorher = zellBreite;
+    const std::int16_t hoeheVorher = zellHoehe;
+    zellBreite = Zellmass(std::int64_t{width()} * TwipsProPixel, zustand.AnzahlSpalten);
+    zellHoehe = Zellmass(std::int64_t{height()} * TwipsProPixel, zustand.AnzahlZeilen);
+    if (zellBreite < KleinsteZelle) {
+        zellBreite = KleinsteZelle;
+        return;
+    }
+    if (zellHoehe < KleinsteZelle) {
+        zellHoehe = KleinsteZelle;
+        return;
+    }
+    feldBereit = false;
+
+    // While the cell size and the pixel ratio stay, so do the tile sizes.
+    if (zellBreite != breiteVorher || zellHoehe != hoeheVorher || devicePixelRatio() != leinwandPixelProPixel)
+        kacheln.VergissGroessen();
+    leinwandPixelProPixel = devicePixelRatio();
+
+    const QSize geraetegroesse = (QSizeF(size()) * leinwandPixelProPixel).toSize();
+    if (HinterG.isNull()) {
+        Scalepic = QImage(geraetegroesse, QImage::Format_RGB32);
+        Scalepic.fill(palette().color(QPalette::Window));
+    } else {
+        Scalepic = HinterG.scaled(geraetegroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    // A size beyond what memory holds leaves both images null: nothing is drawn.
+    if (Scalepic.isNull())
+        leinwand = QImage();
+    else if (leinwand.size() != Scalepic.size())
+        leinwand = QImage(Scalepic.size(), QImage::Format_RGB32);
+
+    SpielFeldRefresh();
+    feldBereit = true;
+}
+
+void Spielbrett::ZeichneHintergrund()
+{
+    if (leinwand.isNull())
+        return;
+    QPainter maler(&leinwand);
+    maler.setCompositionMode(QPainter::CompositionMode_Source);
+    maler.drawImage(0, 0, Scalepic);
+    ZeigeNeu(leinwand.rect());
+}
+
+void Spielbrett::SpielFeldRefresh()
+{
+    ZeigeSanduhr();
+    ZeichneHintergrund();
+    if (!leinwand.isNull()) {
+        // The background already asked for the whole board to be shown, so
+        // the tiles need no requests of their own.
+        QPainter maler(&leinwand);
+        const bool schlange = !Minimiert();
+        for (std::int16_t x = 0; x < zustand.AnzahlSpalten; ++x) {
+            for (std::int16_t y = 0; y < zustand.AnzahlZeilen; ++y) {
+                switch (zustand.Spielfeld(x, y)) {
+                case Rechts:
+                case Links:
+                case Unten:
+                case Oben:
+                    if (schlange)
+                        MaleKachel(maler, Kachel::Körper, x, y);
+                    break;
+                case Futter:
+                    MaleKachel(maler, Kachel::Futter, x, y);
+                    break;
+                case Hindernis:
+                    MaleKachel(maler, Kachel::Hindernis, x, y);
+                    break;
+                default:
+                    break;
+                }
+                if (schlange && x == zustand.KopfX && y == zustand.KopfY)
+                    MaleKachel(maler, Kachel::Kopf, x, y);
+                if (schlange && x == zustand.SchwanzX && y == zustand.SchwanzY)
+                    MaleKachel(maler, Kachel::Schwanz, x, y);
+            }
+        }
+    }
+    ZeigeStandardzeiger();
+}
+
+QRect Spielbrett::MaleKachel(QPainter& maler, Kachel kachel, std::int16_t X, std::int16_t Y)
+{
+    const QRect zelle = Zellrechteck(X, Y);
+    if (zelle.isEmpty())
+        return {};
+    maler.drawImage(zelle.topLeft(), kacheln.Skaliert(kachel, zelle.size()));
+    return zelle;
+}
+
+QRect Spielbrett::MaleHintergrund(QPainter& maler, std::int16_t X, std::int16_t Y)
+{
+    const QRect zelle = Zellrechteck(X, Y);
+    maler.drawImage(zelle.topLeft(), Scalepic, zelle);
+    return zelle;
+}
+
+void Spielbrett::ZeichneEinzeln(Kachel kachel, std::int16_t X, std::int16_t Y)
+{
+    if (leinwand.isNull())
+        return;
+    QPainter maler(&leinwand);
+    ZeigeNeu(MaleKachel(maler, kachel, X, Y));
+}
+
+void Spielbrett::ZeichneKopfBild(std::int16_t X, std::int16_t Y)
+{
+    if (!Minimiert())
+        ZeichneEinzeln(Kachel::Kopf, X, Y);
+}
+
+void Spielbrett::ZeichneKörperBild(std::int16_t X, std::int16_t Y)
+{
+    if (!Minimiert())
+        ZeichneEinzeln(Kachel::Körper, X, Y);
+}
+
+void Spielbrett::ZeichneSchwanzBild(std::int16_t X, std::int16_t Y)
+{
+    if (!Minimiert())
+        ZeichneEinzeln(Kachel::Schwanz, X, Y);
+}
+
+void Spielbrett::ZeichneFutterBild(std::int16_t X, std::int16_t Y)
+{
+    ZeichneEinzeln(Kachel::Futter, X, Y);
+}
+
+void Spielbrett::ZeichnehindernisBild(std::int16_t X, std::int16_t Y)
+{
+    ZeichneEinzeln(Kachel::Hindernis, X, Y);
+}
+
+void Spielbrett::StelleHintergrundwiederher(std::int16_t X, std::int16_t Y)
+{
+    if (Minimiert() || leinwand.isNull())
+        return;
+    QPainter maler(&leinwand);
+    maler.setCompositionMode(QPainter::CompositionMode_Source);
+    ZeigeNeu(MaleHintergrund(maler, X, Y));
+}
+
+void Spielbrett::ZeigeNeu(const QRect& geraetepixel)
+{
+    const QRect logisch = QRectF(QPointF(geraetepixel.topLeft()) / leinwandPixelProPixel,
+                                 QSizeF(geraetepixel.size()) / leinwandPixelProPixel)
+                              .toAlignedRect()
+                              .intersected(rect());
+    if (logisch.isEmpty())
+        return;
+    eigeneAenderungen += logisch;
+    update(logisch);
+}
+
+void Spielbrett::resizeEvent(QResizeEvent* /*ereignis*/)
+{
+    SkaliereSpielfeld();
+}
+
+void Spielbrett::paintEvent(QPaintEvent* ereignis)
+{
+    // Our own drawing is on the canvas already. A region beyond it was laid
+    // open by the system, which expects the board redrawn from the game
+    // state: so a head that ended the game on an obstacle shows over it.
+    const bool freigelegt = !(ereignis->region() - eigeneAenderungen).isEmpty();
+    eigeneAenderungen = QRegion();
+    if (freigelegt && feldBereit)
+        SpielFeldRefresh();
+
+    QPainter maler(this);
+    const QRectF leinwandLogisch(QPointF(0, 0), QSizeF(leinwand.size()) / leinwandPixelProPixel);
+    for (const QRect& bereich : ereignis->region()) {
+        const QRect quelle = QRectF(QPointF(bereich.topLeft()) * leinwandPixelProPixel,
+                                    QSizeF(bereich.size()) * leinwandPixelProPixel)
+                                 .toAlignedRect()
+                                 .intersected(leinwand.rect());
+        if (!quelle.isEmpty())
+            maler.drawImage(QRectF(QPointF(quelle.topLeft()) / leinwandPixelProPixel,
+                                   QSizeF(quelle.size()) / leinwandPixelProPixel),
+                            leinwand, quelle);
+    }
+    // A client area grown while the cells were too small to redraw.
+    for (const QRect& rest : ereignis->region() - leinwandLogisch.toAlignedRect())
+        maler.fillRect(rest, palette().window());
+}
+
+void Spielbrett::showEvent(QShowEvent* /*ereignis*/)
+{
+    // Only the top-level window learns that it was restored; installing the
+    // same filter again is harmless.
+    window()->installEventFilter(this);
+}
+
+bool Spielbrett::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == window() && ereignis->type() == QEvent::WindowStateChange) {
+        const auto* wechsel = static_cast<QWindowStateChangeEvent*>(ereignis);
+        if ((wechsel->oldState() & Qt::WindowMinimized) && !Minimiert())
+            SkaliereSpielfeld();
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+} // namespace wuxo

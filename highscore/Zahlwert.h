@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringView>
+
+#include <cstdint>
+
+namespace wuxo {
+
+// The number a text begins with, 0 when it begins with no digit. Stored lists
+// may hold anything, so a run of digits too long for 64 bits saturates at the
+// largest count instead of wrapping round to a small one.
+std::uint64_t Zahlwert(QStringView text);
+
+} // namespace wuxo

@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -20,6 +21,7 @@ Hilfefenster::Hilfefenster(const QString& Ordner, QWidget* eltern)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
     browser->setOpenExternalLinks(true);
+    browser->document()->setDocumentMargin(14);
 
     const QFileInfo datei(Ordner + QStringLiteral("WUXO.HTML"));
     if (datei.isFile() && datei.isReadable()) {

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Fenster.h"
+#include "Klang.h"
+#include "Spiel.h"
+#include "Spielzustand.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+class QAction;
+
+namespace wuxo {
+
+class Hilfefenster;
+class Spielbrett;
+
+// The program's one main window: it owns the game for the whole run, drives
+// the ticks with its timer, shows the play state in its menu and gives the
+// rules the window they draw on.
+class Hauptfenster : public QMainWindow, private Fenster {
+    Q_OBJECT
+
+public:
+    // `beenden` ends the program at once; tests put a recorder in its place.
+    explicit Hauptfenster(std::function<void()> beenden = BeendeSofort, QWidget* eltern = nullptr);
+    ~Hauptfenster() override;
+
+    static void BeendeSofort();
+
+    QTimer Timer1;
+    QAction* mm_Datei_Neues;
+    QAction* mm_Datei_Anhalfen;
+    QAction* mm_Datei_HitList;
+    QAction* mm_Datei_Sound;
+    QAction* mm_Datei_Spielstärke_Anfänger;
+    QAction* mm_Datei_Spielstärke_Fortgeschittener;
+    QAction* mm_Datei_Spielstärke_Profi;
+    QAction* mm_Datei_Ende;
+    QAction* Hilfe_Hilfe;
+    QAction* Hilfe_Info;
+
+    const Spielzustand& Zustand() const { return zustand; }
+    Spielbrett& Brett() const { return *brett; }
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void BaueMenue();
+    void WähleStufe(QAction* eintrag, const Spielstaerke& stufe);
+    void NeuesSpiel();
+    void AnhaltenOderFortsetzen();
+    void ZeigeBestenliste();
+    void ZeigeHilfe();
+    void ZeigeInfo();
+    void Ende();
+
+    // The window as the rules see it.
+    bool TimerLäuft() const override;
+    void SetzeTimerLäuft(bool läuft) override;
+    void ZeigeSanduhr() override;
+    void ZeigeStandardzeiger() override;
+    void VerarbeiteAnstehendeEreignisse() override;
+    bool IstMinimiert() const override;
+    void SetzeFenstertitel(const std::string& titel) override;
+    void SkaliereSpielfeld() override;
+    void ZeichneHintergrund() override;
+    void SpielFeldRefresh() override;
+    void ZeichneKopfBild(std::int16_t X, std::int16_t Y) override;
+    void ZeichneKörperBild(std::int16_t X, std::int16_t Y) override;
+    void ZeichneSchwanzBild(std::int16_t X, std::int16_t Y) override;
+    void ZeichneFutterBild(std::int16_t X, std::int16_t Y) override;
+    void StelleHintergrundwiederher(std::int16_t X, std::int16_t Y) override;
+    void PlaySound(const std::string& Datei) override;
+    void Spielende() override;
+
+    std::function<void()> beenden;
+    QString appPfad;
+    Spielzustand zustand;
+    Spielbrett* brett;
+    Spiel spiel;
+    Klang klang;
+    QPointer<Hilfefenster> hilfe;
+};
+
+} // namespace wuxo

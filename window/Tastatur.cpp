@@ -1,0 +1,29 @@
+#include "Tastatur.h"
+
+#include "Spiel.h"
+
+#include <QKeyEvent>
+
+namespace wuxo {
+
+std::optional<std::uint16_t> VirtuellerTastencode(const QKeyEvent& ereignis)
+{
+    switch (ereignis.key()) {
+    case Qt::Key_Left: return TastePfeilLinks;
+    case Qt::Key_Up: return TastePfeilOben;
+    case Qt::Key_Right: return TastePfeilRechts;
+    case Qt::Key_Down: return TastePfeilUnten;
+    default: break;
+    }
+    if (!(ereignis.modifiers() & Qt::KeypadModifier))
+        return std::nullopt;
+    switch (ereignis.key()) {
+    case Qt::Key_2: return TasteZiffernblock2;
+    case Qt::Key_4: return TasteZiffernblock4;
+    case Qt::Key_6: return TasteZiffernblock6;
+    case Qt::Key_8: return TasteZiffernblock8;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace wuxo

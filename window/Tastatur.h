@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+class QKeyEvent;
+
+namespace wuxo {
+
+// The steering keys as the rules know them: the arrows, and the keypad's 8, 4,
+// 6 and 2 (with Num Lock off the keypad sends arrows, and counts as arrows).
+// Any other key gives nothing.
+std::optional<std::uint16_t> VirtuellerTastencode(const QKeyEvent& ereignis);
+
+} // namespace wuxo

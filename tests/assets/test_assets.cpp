@@ -1,0 +1,215 @@
+// The pictures, sounds and help page are made by hand or by generators; these
+// checks catch a tile that lost its transparency or gained colours, a
+// background that is no longer indexed, a sound the player's audio cannot
+// play, and a help page that names keys or menu items the program lacks.
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QSet>
+#include <QString>
+#include <QStringDecoder>
+#include <QTest>
+#include <QtEndian>
+
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+QString laufzeitdatei(const char* name)
+{
+    return QStringLiteral(WUXO_APP_DIR "/") + QLatin1String(name);
+}
+
+QByteArray leseDatei(const QString& pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    return datei.readAll();
+}
+
+struct Wave {
+    quint16 format = 0;
+    quint16 kanaele = 0;
+    quint32 abtastrate = 0;
+    quint16 bits = 0;
+    QByteArray daten;
+};
+
+// Walks the RIFF chunks as a player would, so a wrong chunk size shows up as
+// a missing or truncated data chunk.
+std::optional<Wave> leseWave(const QByteArray& bytes)
+{
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    if (qFromLittleEndian<quint32>(bytes.constData() + 4) != static_cast<quint32>(bytes.size() - 8))
+        return std::nullopt;
+    Wave wave;
+    bool formatGefunden = false;
+    qsizetype pos = 12;
+    while (pos + 8 <= bytes.size()) {
+        const QByteArray kennung = bytes.mid(pos, 4);
+        const quint32 groesse = qFromLittleEndian<quint32>(bytes.constData() + pos + 4);
+        const char* inhalt = bytes.constData() + pos + 8;
+        if (static_cast<qsizetype>(groesse) > bytes.size() - pos - 8)
+            return std::nullopt;
+        if (kennung == "fmt " && groesse >= 16) {
+            wave.format = qFromLittleEndian<quint16>(inhalt);
+            wave.kanaele = qFromLittleEndian<quint16>(inhalt + 2);
+            wave.abtastrate = qFromLittleEndian<quint32>(inhalt + 4);
+            wave.bits = qFromLittleEndian<quint16>(inhalt + 14);
+            formatGefunden = true;
+        } else if (kennung == "data") {
+            wave.daten = bytes.mid(pos + 8, groesse);
+        }
+        pos += 8 + groesse + (groesse % 2);
+    }
+    if (!formatGefunden || wave.daten.isEmpty())
+        return std::nullopt;
+    return wave;
+}
+
+qint16 probe(const QByteArray& daten, qsizetype index)
+{
+    return qFromLittleEndian<qint16>(daten.constData() + 2 * index);
+}
+
+} // namespace
+
+class TestAssets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void kachel_data();
+    void kachel();
+    void hintergrund();
+    void klang_data();
+    void klang();
+    void hilfe_data();
+    void hilfe();
+    void hilfeIstEigenstaendig();
+};
+
+void TestAssets::kachel_data()
+{
+    QTest::addColumn<QString>("pfad");
+    for (const char* name : {"kopf", "koerper", "schwanz", "futter", "hindernis"})
+        QTest::newRow(name) << QStringLiteral(":/wuxo/%1.xpm").arg(QLatin1String(name));
+}
+
+void TestAssets::kachel()
+{
+    QFETCH(QString, pfad);
+    const QImage bild = QImage(pfad).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!bild.isNull(), qPrintable(pfad));
+    QCOMPARE(bild.size(), QSize(32, 32));
+
+    QSet<QRgb> farben;
+    int durchsichtig = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb pixel = bild.pixel(x, y);
+            const int alpha = qAlpha(pixel);
+            QVERIFY2(alpha == 0 || alpha == 255, "the mask is either see-through or solid");
+            if (alpha == 0)
+                ++durchsichtig;
+            else
+                farben.insert(pixel);
+        }
+    }
+    // The corners must show the cell behind the tile, and the middle the tile.
+    QCOMPARE(qAlpha(bild.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(bild.pixel(31, 31)), 0);
+    QCOMPARE(qAlpha(bild.pixel(16, 16)), 255);
+    QVERIFY(durchsichtig > 0);
+    QVERIFY2(farben.size() + 1 <= 16, qPrintable(QStringLiteral("%1 colours").arg(farben.size() + 1)));
+}
+
+void TestAssets::hintergrund()
+{
+    const QImage bild(QStringLiteral(":/wuxo/hintergrund.png"));
+    QVERIFY(!bild.isNull());
+    QCOMPARE(bild.size(), QSize(640, 480));
+    QCOMPARE(bild.format(), QImage::Format_Indexed8);
+    QVERIFY(bild.colorCount() <= 256);
+    // A palette of a handful of colours would mean the quantizer broke down.
+    QVERIFY(bild.colorCount() > 64);
+}
+
+void TestAssets::klang_data()
+{
+    QTest::addColumn<QString>("pfad");
+    QTest::addColumn<int>("mindestMs");
+    QTest::addColumn<int>("hoechstMs");
+    // The step sounds every 100 ms at the fastest level and must be over by
+    // then; the end tune is a short phrase, not a song.
+    QTest::newRow("STEP") << laufzeitdatei("STEP.WAV") << 20 << 90;
+    QTest::newRow("FUTTER") << laufzeitdatei("FUTTER.WAV") << 80 << 300;
+    QTest::newRow("ENDE") << laufzeitdatei("ENDE.WAV") << 500 << 2000;
+}
+
+void TestAssets::klang()
+{
+    QFETCH(QString, pfad);
+    QFETCH(int, mindestMs);
+    QFETCH(int, hoechstMs);
+
+    const auto wave = leseWave(leseDatei(pfad));
+    QVERIFY2(wave, qPrintable(pfad));
+    QCOMPARE(wave->format, quint16{1}); // PCM
+    QCOMPARE(wave->kanaele, quint16{1});
+    QCOMPARE(wave->abtastrate, quint32{44100});
+    QCOMPARE(wave->bits, quint16{16});
+    QCOMPARE(wave->daten.size() % 2, 0);
+
+    const qsizetype proben = wave->daten.size() / 2;
+    const qint64 dauerMs = proben * 1000 / wave->abtastrate;
+    QVERIFY2(dauerMs >= mindestMs && dauerMs <= hoechstMs, qPrintable(QStringLiteral("%1 ms").arg(dauerMs)));
+
+    // Starting or stopping far from silence clicks audibly.
+    constexpr int leise = 1000;
+    QVERIFY(qAbs(probe(wave->daten, 0)) < leise);
+    QVERIFY(qAbs(probe(wave->daten, proben - 1)) < leise);
+    // Nor may the sound be silent or clip.
+    int spitze = 0;
+    for (qsizetype i = 0; i < proben; ++i)
+        spitze = qMax(spitze, qAbs(int{probe(wave->daten, i)}));
+    QVERIFY(spitze > 3000);
+    QVERIFY(spitze < 32767);
+}
+
+void TestAssets::hilfe_data()
+{
+    QTest::addColumn<QString>("begriff");
+    // Exactly as the menu and the dialog show them, so the player finds them.
+    for (const char* begriff : {"Neues Spiel", "Spiel anhalten", "Spiel fortsetzen", "Bestenliste", "Sound",
+                                "Spielstärke", "Anfänger", "Fortgeschittener", "Profi", "Ende", "Hilfe",
+                                "Info", "Löschen", "Abbruch", "F1", "F2", "F3", "F4", "25 Zeichen",
+                                "24 × 16", "40 × 30", "70 × 50", "400 ms", "200 ms", "100 ms"})
+        QTest::newRow(begriff) << QString::fromUtf8(begriff);
+}
+
+void TestAssets::hilfe()
+{
+    QFETCH(QString, begriff);
+    const QByteArray bytes = leseDatei(laufzeitdatei("WUXO.HTML"));
+    QVERIFY(!bytes.isEmpty());
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    QVERIFY2(!utf8.hasError(), "the help page is UTF-8");
+    QVERIFY2(text.contains(begriff), qPrintable(begriff));
+}
+
+// The help viewer shows local rich text only: nothing may be fetched or run.
+void TestAssets::hilfeIstEigenstaendig()
+{
+    const QString text = QString::fromUtf8(leseDatei(laufzeitdatei("WUXO.HTML"))).toLower();
+    QVERIFY(!text.isEmpty());
+    for (const char* verboten : {"<script", "<img", "<link", "http:", "https:", "src="})
+        QVERIFY2(!text.contains(QLatin1String(verboten)), verboten);
+}
+
+QTEST_GUILESS_MAIN(TestAssets)
+#include "test_assets.moc"

@@ -1,0 +1,421 @@
+#include "Spielbrett.h"
+
+#include <QTest>
+
+#include <initializer_list>
+#include <memory>
+
+using namespace wuxo;
+
+using Zeichenoperation = void (Spielbrett::*)(std::int16_t, std::int16_t);
+Q_DECLARE_METATYPE(Zeichenoperation)
+Q_DECLARE_METATYPE(wuxo::Kachel)
+Q_DECLARE_METATYPE(wuxo::Spielstaerke)
+
+namespace {
+
+Spielzustand LeeresBrett(const Spielstaerke& stufe)
+{
+    Spielzustand zustand;
+    zustand.UebernimmStufe(stufe);
+    zustand.Spielfeld = Spielfeld(zustand.AnzahlSpalten, zustand.AnzahlZeilen);
+    // Head and tail off the board, so that only what a test puts there shows.
+    zustand.KopfX = zustand.SchwanzX = -1;
+    zustand.KopfY = zustand.SchwanzY = -1;
+    return zustand;
+}
+
+// The board and the game state it shows, sized like a client area.
+struct Brett {
+    Spielzustand zustand;
+    Spielbrett brett;
+
+    Brett(const Spielstaerke& stufe, QSize groesse) : zustand(LeeresBrett(stufe)), brett(zustand)
+    {
+        brett.resize(groesse);
+        brett.SkaliereSpielfeld();
+    }
+
+    QImage Hintergrund() const
+    {
+        return QImage(QStringLiteral(":/wuxo/hintergrund.png"))
+            .convertToFormat(QImage::Format_RGB32)
+            .scaled(brett.Leinwand().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+    QImage Zelle(std::int16_t x, std::int16_t y) const { return brett.Leinwand().copy(brett.Zellrechteck(x, y)); }
+};
+
+// Checks `zelle` of the canvas layer by layer, from the background up: each
+// opaque tile pixel hides what lies below, each transparent one lets it show.
+// Pixels that a tile only half covers are left out. Returns the first
+// mismatch, or an empty text.
+QString PruefeSchichten(const QImage& leinwand, const QImage& hintergrund, QRect zelle,
+                        std::initializer_list<QImage> kacheln)
+{
+    for (int y = zelle.top(); y <= zelle.bottom(); ++y) {
+        for (int x = zelle.left(); x <= zelle.right(); ++x) {
+            QRgb erwartet = hintergrund.pixel(x, y);
+            bool bekannt = true;
+            for (const QImage& kachel : kacheln) {
+                const QRgb punkt = kachel.pixel(x - zelle.left(), y - zelle.top());
+                if (qAlpha(punkt) == 255)
+                    erwartet = punkt;
+                else if (qAlpha(punkt) != 0)
+                    bekannt = false;
+            }
+            if (bekannt && leinwand.pixel(x, y) != erwartet)
+                return QStringLiteral("pixel (%1, %2) is %3, expected %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(leinwand.pixel(x, y), 8, 16)
+                    .arg(erwartet, 8, 16);
+        }
+    }
+    return {};
+}
+
+bool HatDeckendeUndDurchsichtigePixel(const QImage& kachel)
+{
+    bool deckend = false;
+    bool durchsichtig = false;
+    for (int y = 0; y < kachel.height(); ++y) {
+        for (int x = 0; x < kachel.width(); ++x) {
+            deckend |= qAlpha(kachel.pixel(x, y)) == 255;
+            durchsichtig |= qAlpha(kachel.pixel(x, y)) == 0;
+        }
+    }
+    return deckend && durchsichtig;
+}
+
+Zeichenoperation Operation(Kachel kachel)
+{
+    switch (kachel) {
+    case Kachel::Kopf:
+        return &Spielbrett::ZeichneKopfBild;
+    case Kachel::Körper:
+        return &Spielbrett::ZeichneKörperBild;
+    case Kachel::Schwanz:
+        return &Spielbrett::ZeichneSchwanzBild;
+    case Kachel::Futter:
+        return &Spielbrett::ZeichneFutterBild;
+    case Kachel::Hindernis:
+        break;
+    }
+    return &Spielbrett::ZeichnehindernisBild;
+}
+
+void KachelSpalte()
+{
+    QTest::addColumn<Kachel>("kachel");
+    QTest::newRow("head") << Kachel::Kopf;
+    QTest::newRow("body") << Kachel::Körper;
+    QTest::newRow("tail") << Kachel::Schwanz;
+    QTest::newRow("food") << Kachel::Futter;
+    QTest::newRow("obstacle") << Kachel::Hindernis;
+}
+
+} // namespace
+
+class TestSpielbrett : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ZellgroesseFolgtDemClientbereich_data()
+    {
+        QTest::addColumn<Spielstaerke>("stufe");
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<int>("zellBreite");
+        QTest::addColumn<int>("zellHoehe");
+        // 7005 x 4995 twips: 291.875 and 312.19.
+        QTest::newRow("beginner, small") << Anfänger << QSize(467, 333) << 292 << 312;
+        QTest::newRow("expert, full HD") << Profi << QSize(1920, 1080) << 411 << 324;
+    }
+
+    void ZellgroesseFolgtDemClientbereich()
+    {
+        QFETCH(Spielstaerke, stufe);
+        QFETCH(QSize, groesse);
+        QFETCH(int, zellBreite);
+        QFETCH(int, zellHoehe);
+        Brett b(stufe, groesse);
+        QCOMPARE(b.brett.ZellBreite(), zellBreite);
+        QCOMPARE(b.brett.ZellHoehe(), zellHoehe);
+        QVERIFY(b.brett.FeldBereit());
+        QCOMPARE(b.brett.Leinwand().size(), groesse);
+    }
+
+    // Tiles on a block of cells at fractional pixel sizes, then restored:
+    // not a sliver of any tile may remain, and restoring one cell must not
+    // touch its neighbours.
+    void WiederherstellenEntferntJedeSpur_data()
+    {
+        QTest::addColumn<Spielstaerke>("stufe");
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("beginner, 19.47 x 20.8 px") << Anfänger << QSize(467, 333);
+        QTest::newRow("intermediate, 15.3 x 15.2 px") << Fortgeschittener << QSize(613, 457);
+        QTest::newRow("expert, 14.27 x 14 px") << Profi << QSize(1000, 700);
+    }
+
+    void WiederherstellenEntferntJedeSpur()
+    {
+        QFETCH(Spielstaerke, stufe);
+        QFETCH(QSize, groesse);
+        Brett b(stufe, groesse);
+        const QImage hintergrund = b.Hintergrund();
+        QCOMPARE(b.brett.Leinwand(), hintergrund);
+
+        const Zeichenoperation operationen[] = {&Spielbrett::ZeichneKopfBild, &Spielbrett::ZeichneKörperBild,
+                                                &Spielbrett::ZeichneSchwanzBild, &Spielbrett::ZeichneFutterBild,
+                                                &Spielbrett::ZeichnehindernisBild};
+        for (std::int16_t x = 3; x <= 5; ++x)
+            for (std::int16_t y = 3; y <= 5; ++y)
+                for (const Zeichenoperation operation : operationen)
+                    (b.brett.*operation)(x, y);
+
+        const QImage nachbarVorher = b.Zelle(5, 4);
+        b.brett.StelleHintergrundwiederher(4, 4);
+        QCOMPARE(b.Zelle(4, 4), hintergrund.copy(b.brett.Zellrechteck(4, 4)));
+        QCOMPARE(b.Zelle(5, 4), nachbarVorher);
+
+        for (std::int16_t x = 3; x <= 5; ++x)
+            for (std::int16_t y = 3; y <= 5; ++y)
+                b.brett.StelleHintergrundwiederher(x, y);
+        QCOMPARE(b.brett.Leinwand(), hintergrund);
+    }
+
+    void DurchsichtigePixelZeigenDenHintergrund_data() { KachelSpalte(); }
+
+    void DurchsichtigePixelZeigenDenHintergrund()
+    {
+        QFETCH(Kachel, kachel);
+        Brett b(Anfänger, QSize(467, 333));
+        (b.brett.*Operation(kachel))(6, 2);
+
+        const QRect zelle = b.brett.Zellrechteck(6, 2);
+        const QImage bild = b.brett.Kachelbild(kachel, zelle.size());
+        QVERIFY(HatDeckendeUndDurchsichtigePixel(bild));
+        const QString fehler = PruefeSchichten(b.brett.Leinwand(), b.Hintergrund(), zelle, {bild});
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    }
+
+    // The full redraw puts head and tail over whatever their cells hold.
+    void KopfUndSchwanzLiegenObenauf_data()
+    {
+        QTest::addColumn<std::int16_t>("zellcode");
+        QTest::addColumn<Kachel>("unten");
+        QTest::addColumn<Kachel>("oben");
+        QTest::newRow("head over food scattered onto it") << std::int16_t{Futter} << Kachel::Futter << Kachel::Kopf;
+        QTest::newRow("head that hit an obstacle") << std::int16_t{Hindernis} << Kachel::Hindernis << Kachel::Kopf;
+        QTest::newRow("head that bit the body") << std::int16_t{Oben} << Kachel::Körper << Kachel::Kopf;
+        QTest::newRow("tail over its body cell") << std::int16_t{Rechts} << Kachel::Körper << Kachel::Schwanz;
+    }
+
+    void KopfUndSchwanzLiegenObenauf()
+    {
+        QFETCH(std::int16_t, zellcode);
+        QFETCH(Kachel, unten);
+        QFETCH(Kachel, oben);
+        Brett b(Anfänger, QSize(467, 333));
+        b.zustand.Spielfeld(7, 5) = zellcode;
+        if (oben == Kachel::Kopf) {
+            b.zustand.KopfX = 7;
+            b.zustand.KopfY = 5;
+        } else {
+            b.zustand.SchwanzX = 7;
+            b.zustand.SchwanzY = 5;
+        }
+        b.brett.SpielFeldRefresh();
+
+        const QRect zelle = b.brett.Zellrechteck(7, 5);
+        const QString fehler = PruefeSchichten(b.brett.Leinwand(), b.Hintergrund(), zelle,
+                                               {b.brett.Kachelbild(unten, zelle.size()),
+                                                b.brett.Kachelbild(oben, zelle.size())});
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    }
+
+    // A head that left the board lies outside the visited cells, the spare
+    // column and row included.
+    void KeinKopfNachSpielendeAusserhalb_data()
+    {
+        QTest::addColumn<QPoint>("kopf");
+        QTest::newRow("left") << QPoint(-1, 3);
+        QTest::newRow("right, spare column") << QPoint(24, 3);
+        QTest::newRow("top") << QPoint(3, -1);
+        QTest::newRow("bottom, spare row") << QPoint(3, 16);
+    }
+
+    void KeinKopfNachSpielendeAusserhalb()
+    {
+        QFETCH(QPoint, kopf);
+        Brett b(Anfänger, QSize(467, 333));
+        b.zustand.KopfX = static_cast<std::int16_t>(kopf.x());
+        b.zustand.KopfY = static_cast<std::int16_t>(kopf.y());
+        b.zustand.SchwanzX = 0;
+        b.zustand.SchwanzY = 0;
+        b.zustand.Spielfeld(0, 0) = Rechts;
+        b.brett.SpielFeldRefresh();
+        b.brett.StelleHintergrundwiederher(0, 0);
+        QCOMPARE(b.brett.Leinwand(), b.Hintergrund());
+    }
+
+    void MinimiertZeichnenNurFutterUndHindernisse_data()
+    {
+        QTest::addColumn<Zeichenoperation>("operation");
+        QTest::addColumn<bool>("zeichnet");
+        QTest::newRow("restore") << Zeichenoperation{&Spielbrett::StelleHintergrundwiederher} << false;
+        QTest::newRow("head") << Zeichenoperation{&Spielbrett::ZeichneKopfBild} << false;
+        QTest::newRow("body") << Zeichenoperation{&Spielbrett::ZeichneKörperBild} << false;
+        QTest::newRow("tail") << Zeichenoperation{&Spielbrett::ZeichneSchwanzBild} << false;
+        QTest::newRow("food") << Zeichenoperation{&Spielbrett::ZeichneFutterBild} << true;
+        QTest::newRow("obstacle") << Zeichenoperation{&Spielbrett::ZeichnehindernisBild} << true;
+    }
+
+    void MinimiertZeichnenNurFutterUndHindernisse()
+    {
+        QFETCH(Zeichenoperation, operation);
+        QFETCH(bool, zeichnet);
+        Brett b(Anfänger, QSize(467, 333));
+        // A cell with a tile on it shows whether a restore happened, an empty
+        // one whether a tile was drawn.
+        if (operation == Zeichenoperation{&Spielbrett::StelleHintergrundwiederher})
+            b.brett.ZeichneKopfBild(4, 4);
+        const QImage vorher = b.brett.Leinwand();
+
+        b.brett.setWindowState(Qt::WindowMinimized);
+        (b.brett.*operation)(4, 4);
+        QCOMPARE(b.brett.Leinwand() != vorher, zeichnet);
+    }
+
+    void WiederhergestelltZeichnetNeu()
+    {
+        Brett b(Anfänger, QSize(467, 333));
+        b.brett.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&b.brett));
+        b.brett.setWindowState(Qt::WindowMinimized);
+        b.zustand.Spielfeld(4, 4) = Futter;
+        b.brett.setWindowState(Qt::WindowNoState);
+
+        const QRect zelle = b.brett.Zellrechteck(4, 4);
+        const QString fehler = PruefeSchichten(b.brett.Leinwand(), b.Hintergrund(), zelle,
+                                               {b.brett.Kachelbild(Kachel::Futter, zelle.size())});
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    }
+
+    // Shrinking until a cell would be under 8 twips keeps the drawing as it
+    // was; the other length has already been taken from the new size.
+    void ZuKleineZellenBehaltenDieAlteZeichnung_data()
+    {
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<int>("zellBreite");
+        QTest::addColumn<int>("zellHoehe");
+        QTest::newRow("too narrow") << QSize(11, 333) << 8 << 312;   // 6.9 twips wide
+        QTest::newRow("too low") << QSize(467, 7) << 292 << 8;      // 6.6 twips high
+    }
+
+    void ZuKleineZellenBehaltenDieAlteZeichnung()
+    {
+        QFETCH(QSize, groesse);
+        QFETCH(int, zellBreite);
+        QFETCH(int, zellHoehe);
+        Brett b(Anfänger, QSize(467, 333));
+        b.brett.ZeichneFutterBild(2, 2);
+        const QImage vorher = b.brett.Leinwand();
+
+        b.brett.resize(groesse);
+        b.brett.SkaliereSpielfeld();
+        QCOMPARE(b.brett.ZellBreite(), zellBreite);
+        QCOMPARE(b.brett.ZellHoehe(), zellHoehe);
+        QVERIFY(b.brett.FeldBereit());
+        QCOMPARE(b.brett.Leinwand(), vorher);
+    }
+
+    // A client area 3000 px wide puts the last column at 43125 twips, beyond
+    // what a 16-bit position holds.
+    void RiesigesBrettZeichnetDieLetzteSpalteAnIhrenPlatz()
+    {
+        Brett b(Anfänger, QSize(3000, 300));
+        QCOMPARE(b.brett.ZellBreite(), 1875);
+        QCOMPARE(b.brett.ZellHoehe(), 281);
+        b.zustand.Spielfeld(23, 15) = Hindernis;
+        b.brett.SpielFeldRefresh();
+        b.brett.ZeichneFutterBild(23, 0);
+
+        const QRect oben(2875, 0, 125, 19);
+        const QRect unten(2875, 281, 125, 19);
+        QCOMPARE(b.brett.Zellrechteck(23, 0), oben);
+        QCOMPARE(b.brett.Zellrechteck(23, 15), unten);
+        for (const auto& [zelle, kachel] : {std::pair{oben, Kachel::Futter}, std::pair{unten, Kachel::Hindernis}}) {
+            const QString fehler = PruefeSchichten(b.brett.Leinwand(), b.Hintergrund(), zelle,
+                                                   {b.brett.Kachelbild(kachel, zelle.size())});
+            QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        }
+    }
+
+    // An empty client area, whether zero-sized or minimized before it was
+    // ever shown, draws nothing and fails nowhere; once the window has a size
+    // the board appears.
+    void LeererClientbereichZeichnetNichts_data()
+    {
+        QTest::addColumn<bool>("minimiert");
+        QTest::newRow("0 x 0") << false;
+        QTest::newRow("minimized before the first show") << true;
+    }
+
+    void LeererClientbereichZeichnetNichts()
+    {
+        QFETCH(bool, minimiert);
+        Spielzustand zustand = LeeresBrett(Anfänger);
+        Spielbrett brett(zustand);
+        if (minimiert) {
+            brett.setWindowState(Qt::WindowMinimized);
+            brett.show();
+        } else {
+            brett.resize(0, 0);
+        }
+        brett.SkaliereSpielfeld();
+        brett.ZeichneHintergrund();
+        brett.SpielFeldRefresh();
+        for (Zeichenoperation operation :
+             {&Spielbrett::StelleHintergrundwiederher, &Spielbrett::ZeichneKopfBild, &Spielbrett::ZeichneKörperBild,
+              &Spielbrett::ZeichneSchwanzBild, &Spielbrett::ZeichneFutterBild, &Spielbrett::ZeichnehindernisBild})
+            (brett.*operation)(0, 0);
+        QVERIFY(!brett.FeldBereit());
+        QVERIFY(brett.Leinwand().isNull());
+
+        brett.setWindowState(Qt::WindowNoState);
+        brett.resize(467, 333);
+        brett.SkaliereSpielfeld();
+        QVERIFY(brett.FeldBereit());
+        QCOMPARE(brett.Leinwand().size(), QSize(467, 333));
+    }
+
+    // Our own drawing reaches the screen without a full redraw; a repaint the
+    // system asks for redraws from the game state, so a head that ended the
+    // game on an obstacle appears over it.
+    void FreilegenZeichnetAusDemSpielzustand()
+    {
+        Brett b(Anfänger, QSize(467, 333));
+        b.brett.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&b.brett));
+        QCoreApplication::processEvents();
+
+        b.zustand.Spielfeld(8, 8) = Hindernis;
+        b.brett.ZeichnehindernisBild(8, 8);
+        b.zustand.KopfX = 8;
+        b.zustand.KopfY = 8;
+        QCoreApplication::processEvents();
+        const QRect zelle = b.brett.Zellrechteck(8, 8);
+        const QImage hindernis = b.brett.Kachelbild(Kachel::Hindernis, zelle.size());
+        const QImage kopf = b.brett.Kachelbild(Kachel::Kopf, zelle.size());
+        QString fehler = PruefeSchichten(b.brett.Leinwand(), b.Hintergrund(), zelle, {hindernis});
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+
+        b.brett.repaint();
+        fehler = PruefeSchichten(b.brett.Leinwand(), b.Hintergrund(), zelle, {hindernis, kopf});
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    }
+};
+
+QTEST_MAIN(TestSpielbrett)
+#include "test_spielbrett.moc"

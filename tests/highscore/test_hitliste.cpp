@@ -16,6 +16,8 @@
 #include <limits>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Eintrag {
@@ -346,10 +348,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("inhalt");
         QTest::addColumn<Eintrag>("erster");
-        QTest::newRow("Komma im Namen") << QByteArray("[HitListe]\nName1=Müller, Hans\nScore1=12\n")
+        QTest::newRow("Komma im Namen") << "[HitListe]\nName1=Müller, Hans\nScore1=12\n"_ba
                                         << Eintrag{"Müller, Hans", "12"};
-        QTest::newRow("Binärmüll") << QByteArray("\x00\xff\xfe[[Hit\nName1\n==\x01", 20) << Eintrag{"", "0"};
-        QTest::newRow("ohne Abschnitt") << QByteArray("Name1=Anna\nScore1=9\n") << Eintrag{"", "0"};
+        QTest::newRow("Binärmüll") << "\x00\xff\xfe[[Hit\nName1\n==\x01"_ba << Eintrag{"", "0"};
+        QTest::newRow("ohne Abschnitt") << "Name1=Anna\nScore1=9\n"_ba << Eintrag{"", "0"};
     }
 
     void beschaedigteDatei()

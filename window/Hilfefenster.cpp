@@ -42,6 +42,7 @@ Hilfefenster::Hilfefenster(const QString& Ordner, QWidget* eltern)
 
 void Hilfefenster::Zeige()
 {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

@@ -17,7 +17,8 @@ public:
     // window says in German which file is missing.
     explicit Hilfefenster(const QString& Ordner, QWidget* eltern = nullptr);
 
-    // Shows the window, or brings it to the front when it is open already.
+    // Shows the window, or brings it back to the front when it is open
+    // already, minimized or hidden behind others.
     void Zeige();
 
 private:

@@ -50,7 +50,7 @@ private slots:
             QVERIFY2(text.contains(teil), qPrintable(text));
     }
 
-    void SchliesstMitEscape()
+    void SchliesstMitEscapeUndKommtWieder()
     {
         QTemporaryDir ordner;
         Hilfefenster fenster(ordner.path() + "/");
@@ -61,9 +61,13 @@ private slots:
         QTest::keyClick(fenster.findChild<QTextBrowser*>(), Qt::Key_Escape);
         QVERIFY(!fenster.isVisible());
 
-        // Shown again after closing, as a second F1 does.
+        // A second F1 brings it back after closing, and out of the task bar.
         fenster.Zeige();
         QVERIFY(fenster.isVisible());
+        fenster.showMinimized();
+        fenster.Zeige();
+        QVERIFY(fenster.isVisible());
+        QVERIFY(!fenster.isMinimized());
     }
 };
 

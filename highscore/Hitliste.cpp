@@ -77,6 +77,7 @@ QLineEdit* NeuesNamensfeld(QWidget* dialog, int zeile)
     feld->setGeometry(Rechteck(1200, ZeilenY[zeile], 4695, 420));
     feld->setFont(Listenschrift());
     feld->setFrame(false);
+    feld->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     feld->setEnabled(false);
     // Twenty-five characters, not UTF-16 units: a letter outside the basic
     // plane is never cut in half. A validator, unlike a maximum length, also
@@ -188,7 +189,7 @@ void Hitliste::Aktiviere()
         return;
     const auto zeile = static_cast<std::size_t>(platz - laengen.begin());
     for (std::size_t unten = 4; unten > zeile; --unten) {
-        namen[unten]->setText(namen[unten - 1]->text());
+        ZeigeName(namen[unten], namen[unten - 1]->text());
         laengen[unten]->setText(laengen[unten - 1]->text());
     }
     namen[zeile]->clear();
@@ -200,6 +201,14 @@ void Hitliste::Aktiviere()
     eingabe->setPalette(farben);
     eingabe->setEnabled(true);
     eingabe->setFocus();
+}
+
+void Hitliste::ZeigeName(QLineEdit* feld, const QString& name)
+{
+    // A text box scrolls to its cursor, which setText leaves at the end: a
+    // name too wide for the box would lose its first letters.
+    feld->setText(name);
+    feld->setCursorPosition(0);
 }
 
 void Hitliste::Bestaetige()

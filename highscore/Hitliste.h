@@ -72,6 +72,7 @@ protected:
 
 private:
     static std::unique_ptr<QSettings> OeffneSpeicher();
+    static void ZeigeName(QLineEdit* feld, const QString& name);
     void Aktiviere();
     void Bestaetige();
     void Loesche();

@@ -40,7 +40,7 @@ void Hitliste::GetIni()
 {
     const auto speicher = OeffneSpeicher();
     for (std::size_t zeile = 0; zeile < namen.size(); ++zeile)
-        namen[zeile]->setText(Textwert(speicher->value(Schluessel("Name", zeile), QString())));
+        ZeigeName(namen[zeile], Textwert(speicher->value(Schluessel("Name", zeile), QString())));
     for (std::size_t zeile = 0; zeile < laengen.size(); ++zeile)
         laengen[zeile]->setText(Textwert(speicher->value(Schluessel("Score", zeile), QStringLiteral("0"))));
 }

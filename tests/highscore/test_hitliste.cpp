@@ -233,6 +233,9 @@ private slots:
             QCOMPARE(feld->isEnabled(), zeile == rang);
             QCOMPARE(feld->palette().color(QPalette::Base),
                      zeile == rang ? QColor(192, 192, 192) : QColor(128, 128, 128));
+            // A name wider than its box must still show its first letters.
+            if (zeile != rang)
+                QCOMPARE(feld->cursorPosition(), 0);
         }
         if (rang > 0) {
             QCOMPARE(dialog.focusWidget(), Namensfeld(dialog, rang));

@@ -230,6 +230,9 @@ void Hitliste::Loesche()
     QMessageBox frage(QMessageBox::Question, QString::fromLatin1(Anwendungstitel),
                       QStringLiteral("Bestenliste löschen?"), QMessageBox::Ok | QMessageBox::Cancel, this);
     frage.setDefaultButton(QMessageBox::Cancel);
+    // Qt names its buttons in English unless the program loads its own
+    // translations; this question is asked in German either way.
+    frage.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
     if (frage.exec() != QMessageBox::Ok)
         return;
     KillIni();

@@ -1,0 +1,93 @@
+#!/bin/bash
+# Plays a round of the built program on a real X server, as a player would:
+# start, F2, run into the right edge, type a name with an umlaut, Enter, and
+# find the name in the list after a second start.
+set -euo pipefail
+
+programm=$1
+arbeit=$(mktemp -d)
+xvfb_pid=
+spiel_pid=
+aufraeumen() {
+  [ -n "$spiel_pid" ] && kill "$spiel_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+
+fehler() { echo "FEHLER: $*" >&2; exit 1; }
+
+# Waits up to $1 seconds until the command in the remaining arguments succeeds.
+warte() {
+  local sekunden=$1; shift
+  for _ in $(seq $((sekunden * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+fenster_mit_titel() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+mindestens() { [ "$(fenster_mit_titel "$2")" -ge "$1" ]; }
+hoechstens() { [ "$(fenster_mit_titel "$2")" -le "$1" ]; }
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/display" 2>/dev/null &
+xvfb_pid=$!
+warte 10 test -s "$arbeit/display" || fehler "Xvfb startet nicht"
+export DISPLAY=":$(cat "$arbeit/display")"
+export XDG_CONFIG_HOME="$arbeit/config" XDG_RUNTIME_DIR="$arbeit/runtime"
+mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+# Without a window manager nothing gives the focus back to the main window
+# when a dialog closes: the script does.
+fokussiere_hauptfenster() {
+  xdotool windowfocus --sync "$(xdotool search --onlyvisible --pid "$spiel_pid" --name '^Wuxo' | head -1)"
+}
+
+starte() {
+  "$programm" >>"$arbeit/ausgabe" 2>&1 &
+  spiel_pid=$!
+  warte 20 mindestens 1 Wuxo || fehler "kein Fenster \"Wuxo\" nach dem Start"
+  fokussiere_hauptfenster
+}
+
+beende() {
+  fokussiere_hauptfenster
+  xdotool key F4
+  warte 10 bash -c "! kill -0 $spiel_pid 2>/dev/null" || fehler "F4 beendet das Programm nicht"
+  spiel_pid=
+}
+
+# The first beginner board is the same at every start: running right along the
+# top row the snake eats the apples at columns 6 and 19, then leaves the board.
+starte
+xdotool key F2
+warte 30 mindestens 2 "Wuxo 2 Meter lang" || fehler "die Bestenliste erscheint nicht mit \"Wuxo 2 Meter lang\""
+xdotool type --delay 40 "Jörg"
+xdotool key Return
+warte 10 hoechstens 1 "Wuxo 2 Meter lang" || fehler "Enter schließt die Bestenliste nicht"
+liste="$XDG_CONFIG_HOME/Wuxo/Wuxo.conf"
+grep -qx "Name1=Jörg" "$liste" || fehler "Name fehlt in $liste: $(cat "$liste")"
+grep -qx "Score1=2" "$liste" || fehler "Länge fehlt in $liste"
+beende
+
+# The second start shows the name in the list: the name box of rank 1 holds
+# dark text, the one of rank 2 is empty.
+starte
+xdotool key alt+d b
+warte 10 mindestens 2 Wuxo || fehler "\"Bestenliste\" öffnet keinen Dialog"
+dialog=$(xdotool search --onlyvisible --name '^Wuxo$' | while read -r w; do
+  [ "$(xdotool getwindowgeometry "$w" | grep -c '483x238')" -eq 1 ] && echo "$w"; done | head -1)
+[ -n "$dialog" ] || fehler "Dialog nicht gefunden"
+sleep 0.3
+import -window "$dialog" "$arbeit/liste.png"
+dunkel() { convert "$arbeit/liste.png" -crop "$1" -colorspace Gray -threshold 25% -negate -format '%[fx:mean]' info:; }
+rang1=$(dunkel 300x20+82+50)
+rang2=$(dunkel 300x20+82+74)
+awk -v a="$rang1" -v b="$rang2" 'BEGIN { exit !(a > 0.01 && b == 0) }' ||
+  fehler "der Name steht nach dem Neustart nicht auf Rang 1 (dunkle Anteile $rang1 / $rang2)"
+xdotool key Escape
+warte 10 hoechstens 1 Wuxo || fehler "Esc schließt die Bestenliste nicht"
+beende
+echo "1 passed, 0 failed"

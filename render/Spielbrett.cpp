@@ -4,7 +4,6 @@
 #include "Zellgeometrie.h"
 
 #include <QPaintEvent>
-#include <QPainter>
 #include <QWindowStateChangeEvent>
 
 namespace wuxo {
@@ -61,6 +60,7 @@ void Spielbrett::SkaliereSpielfeld()
     } else {
         Scalepic = HinterG.scaled(geraetegroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
+    BeendeMaler();
     // A size beyond what memory holds leaves both images null: nothing is drawn.
     if (Scalepic.isNull())
         leinwand = QImage();
@@ -75,7 +75,7 @@ void Spielbrett::ZeichneHintergrund()
 {
     if (leinwand.isNull())
         return;
-    QPainter maler(&leinwand);
+    QPainter& maler = Maler();
     maler.setCompositionMode(QPainter::CompositionMode_Source);
     maler.drawImage(0, 0, Scalepic);
     ZeigeNeu(leinwand.rect());
@@ -84,63 +84,72 @@ void Spielbrett::ZeichneHintergrund()
 void Spielbrett::SpielFeldRefresh()
 {
     ZeigeSanduhr();
+    // The background asks for the whole board to be shown, so the tiles need
+    // no requests of their own.
     ZeichneHintergrund();
-    if (!leinwand.isNull()) {
-        // The background already asked for the whole board to be shown, so
-        // the tiles need no requests of their own.
-        QPainter maler(&leinwand);
-        const bool schlange = !Minimiert();
-        for (std::int16_t x = 0; x < zustand.AnzahlSpalten; ++x) {
-            for (std::int16_t y = 0; y < zustand.AnzahlZeilen; ++y) {
-                switch (zustand.Spielfeld(x, y)) {
-                case Rechts:
-                case Links:
-                case Unten:
-                case Oben:
-                    if (schlange)
-                        MaleKachel(maler, Kachel::Körper, x, y);
-                    break;
-                case Futter:
-                    MaleKachel(maler, Kachel::Futter, x, y);
-                    break;
-                case Hindernis:
-                    MaleKachel(maler, Kachel::Hindernis, x, y);
-                    break;
-                default:
-                    break;
-                }
-                if (schlange && x == zustand.KopfX && y == zustand.KopfY)
-                    MaleKachel(maler, Kachel::Kopf, x, y);
-                if (schlange && x == zustand.SchwanzX && y == zustand.SchwanzY)
-                    MaleKachel(maler, Kachel::Schwanz, x, y);
+    const bool schlange = !Minimiert();
+    for (std::int16_t x = 0; x < zustand.AnzahlSpalten && !leinwand.isNull(); ++x) {
+        for (std::int16_t y = 0; y < zustand.AnzahlZeilen; ++y) {
+            switch (zustand.Spielfeld(x, y)) {
+            case Rechts:
+            case Links:
+            case Unten:
+            case Oben:
+                if (schlange)
+                    MaleKachel(Kachel::Körper, x, y);
+                break;
+            case Futter:
+                MaleKachel(Kachel::Futter, x, y);
+                break;
+            case Hindernis:
+                MaleKachel(Kachel::Hindernis, x, y);
+                break;
+            default:
+                break;
             }
+            if (schlange && x == zustand.KopfX && y == zustand.KopfY)
+                MaleKachel(Kachel::Kopf, x, y);
+            if (schlange && x == zustand.SchwanzX && y == zustand.SchwanzY)
+                MaleKachel(Kachel::Schwanz, x, y);
         }
     }
     ZeigeStandardzeiger();
 }
 
-QRect Spielbrett::MaleKachel(QPainter& maler, Kachel kachel, std::int16_t X, std::int16_t Y)
+QPainter& Spielbrett::Maler()
+{
+    if (!leinwandMaler.isActive())
+        leinwandMaler.begin(&leinwand);
+    return leinwandMaler;
+}
+
+void Spielbrett::BeendeMaler()
+{
+    if (leinwandMaler.isActive())
+        leinwandMaler.end();
+}
+
+const QImage& Spielbrett::Leinwand()
+{
+    BeendeMaler();
+    return leinwand;
+}
+
+QRect Spielbrett::MaleKachel(Kachel kachel, std::int16_t X, std::int16_t Y)
 {
     const QRect zelle = Zellrechteck(X, Y);
     if (zelle.isEmpty())
         return {};
+    QPainter& maler = Maler();
+    maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
     maler.drawImage(zelle.topLeft(), kacheln.Skaliert(kachel, zelle.size()));
-    return zelle;
-}
-
-QRect Spielbrett::MaleHintergrund(QPainter& maler, std::int16_t X, std::int16_t Y)
-{
-    const QRect zelle = Zellrechteck(X, Y);
-    maler.drawImage(zelle.topLeft(), Scalepic, zelle);
     return zelle;
 }
 
 void Spielbrett::ZeichneEinzeln(Kachel kachel, std::int16_t X, std::int16_t Y)
 {
-    if (leinwand.isNull())
-        return;
-    QPainter maler(&leinwand);
-    ZeigeNeu(MaleKachel(maler, kachel, X, Y));
+    if (!leinwand.isNull())
+        ZeigeNeu(MaleKachel(kachel, X, Y));
 }
 
 void Spielbrett::ZeichneKopfBild(std::int16_t X, std::int16_t Y)
@@ -175,9 +184,11 @@ void Spielbrett::StelleHintergrundwiederher(std::int16_t X, std::int16_t Y)
 {
     if (Minimiert() || leinwand.isNull())
         return;
-    QPainter maler(&leinwand);
+    const QRect zelle = Zellrechteck(X, Y);
+    QPainter& maler = Maler();
     maler.setCompositionMode(QPainter::CompositionMode_Source);
-    ZeigeNeu(MaleHintergrund(maler, X, Y));
+    maler.drawImage(zelle.topLeft(), Scalepic, zelle);
+    ZeigeNeu(zelle);
 }
 
 void Spielbrett::ZeigeNeu(const QRect& geraetepixel)
@@ -206,9 +217,9 @@ void Spielbrett::paintEvent(QPaintEvent* ereignis)
     eigeneAenderungen = QRegion();
     if (freigelegt && feldBereit)
         SpielFeldRefresh();
+    BeendeMaler();
 
     QPainter maler(this);
-    const QRectF leinwandLogisch(QPointF(0, 0), QSizeF(leinwand.size()) / leinwandPixelProPixel);
     for (const QRect& bereich : ereignis->region()) {
         const QRect quelle = QRectF(QPointF(bereich.topLeft()) * leinwandPixelProPixel,
                                     QSizeF(bereich.size()) * leinwandPixelProPixel)
@@ -220,6 +231,7 @@ void Spielbrett::paintEvent(QPaintEvent* ereignis)
                             leinwand, quelle);
     }
     // A client area grown while the cells were too small to redraw.
+    const QRectF leinwandLogisch(QPointF(0, 0), QSizeF(leinwand.size()) / leinwandPixelProPixel);
     for (const QRect& rest : ereignis->region() - leinwandLogisch.toAlignedRect())
         maler.fillRect(rest, palette().window());
 }

@@ -4,6 +4,7 @@
 #include "Spielzustand.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <QWidget>
 
@@ -40,8 +41,9 @@ public:
     std::int16_t ZellBreite() const { return zellBreite; }
     std::int16_t ZellHoehe() const { return zellHoehe; }
 
-    // What the board shows, in device pixels.
-    const QImage& Leinwand() const { return leinwand; }
+    // What the board shows, in device pixels. The drawing so far is finished
+    // first, so a copy taken of it stays as it is.
+    const QImage& Leinwand();
     // The device pixels of the canvas that cell (X, Y) covers.
     QRect Zellrechteck(std::int16_t X, std::int16_t Y) const;
     // The tile as drawn into a cell of `groesse` device pixels.
@@ -55,9 +57,12 @@ protected:
 
 private:
     bool Minimiert() const;
-    // These draw into the canvas only and return the device pixels changed.
-    QRect MaleKachel(QPainter& maler, Kachel kachel, std::int16_t X, std::int16_t Y);
-    QRect MaleHintergrund(QPainter& maler, std::int16_t X, std::int16_t Y);
+    // Opening a painter costs more than all the blits of a tick, so one stays
+    // open on the canvas until the canvas is shown, read or replaced.
+    QPainter& Maler();
+    void BeendeMaler();
+    // Draws into the canvas only and returns the device pixels changed.
+    QRect MaleKachel(Kachel kachel, std::int16_t X, std::int16_t Y);
     void ZeichneEinzeln(Kachel kachel, std::int16_t X, std::int16_t Y);
     // Has the screen show the canvas anew within `geraetepixel`.
     void ZeigeNeu(const QRect& geraetepixel);
@@ -68,6 +73,8 @@ private:
     // The background stretched to the client area, from which cells are restored.
     QImage Scalepic;
     QImage leinwand;
+    // Declared after the canvas, so it is finished before the canvas goes.
+    QPainter leinwandMaler;
     qreal leinwandPixelProPixel = 1.0;
     std::int16_t zellBreite = 0;
     std::int16_t zellHoehe = 0;

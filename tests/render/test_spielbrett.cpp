@@ -36,14 +36,14 @@ struct Brett {
         brett.SkaliereSpielfeld();
     }
 
-    QImage Hintergrund() const
+    QImage Hintergrund()
     {
         return QImage(QStringLiteral(":/wuxo/hintergrund.png"))
             .convertToFormat(QImage::Format_RGB32)
             .scaled(brett.Leinwand().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
 
-    QImage Zelle(std::int16_t x, std::int16_t y) const { return brett.Leinwand().copy(brett.Zellrechteck(x, y)); }
+    QImage Zelle(std::int16_t x, std::int16_t y) { return brett.Leinwand().copy(brett.Zellrechteck(x, y)); }
 };
 
 // Checks `zelle` of the canvas layer by layer, from the background up: each

@@ -1,0 +1,166 @@
+// The board's drawing set against the bare pixel work it cannot avoid, done
+// here with the same painter calls: a full redraw of an expert board on a
+// full-HD client, one tick's cells, and a rescale.
+
+#include "Spielbrett.h"
+#include "Spielzustand.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+const QSize Clientbereich(1920, 1080);
+// The cell size the expert board gets on that client area, rounded down.
+const QSize Zellgroesse(27, 21);
+constexpr int Zellen = 70 * 50;
+
+// An expert board with a tile on every cell: the heaviest full redraw.
+wuxo::Spielzustand VollesBrett()
+{
+    wuxo::Spielzustand zustand;
+    zustand.UebernimmStufe(wuxo::Profi);
+    zustand.Spielfeld = wuxo::Spielfeld(zustand.AnzahlSpalten, zustand.AnzahlZeilen);
+    const std::array<std::int16_t, 4> codes{wuxo::Rechts, wuxo::Unten, wuxo::Futter, wuxo::Hindernis};
+    for (std::int16_t x = 0; x < zustand.AnzahlSpalten; ++x)
+        for (std::int16_t y = 0; y < zustand.AnzahlZeilen; ++y)
+            zustand.Spielfeld(x, y) = codes[static_cast<std::size_t>(x + y) % codes.size()];
+    zustand.KopfX = 35;
+    zustand.KopfY = 25;
+    zustand.SchwanzX = 34;
+    zustand.SchwanzY = 25;
+    return zustand;
+}
+
+// A shown board of the full-HD client area, drawn once.
+struct Tisch {
+    wuxo::Spielzustand zustand = VollesBrett();
+    wuxo::Spielbrett brett{zustand};
+
+    Tisch()
+    {
+        brett.resize(Clientbereich);
+        brett.show();
+        brett.SkaliereSpielfeld();
+    }
+};
+
+QImage Hintergrund()
+{
+    return QImage(QStringLiteral(":/wuxo/hintergrund.png")).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Kachel()
+{
+    return QImage(QStringLiteral(":/wuxo/futter.xpm"))
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+        .scaled(Zellgroesse, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// The floor of a full redraw: one unscaled copy of the client-sized
+// background and one blit of a pre-scaled tile per cell.
+void BodenNeuaufbau(QImage& leinwand, const QImage& gestreckt, const QImage& kachel)
+{
+    QPainter maler(&leinwand);
+    maler.setCompositionMode(QPainter::CompositionMode_Source);
+    maler.drawImage(0, 0, gestreckt);
+    maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    for (int i = 0; i < Zellen; ++i)
+        maler.drawImage((i % 70) * Zellgroesse.width(), (i / 70) * Zellgroesse.height(), kachel);
+}
+
+void VollerNeuaufbau(benchmark::State& state)
+{
+    Tisch tisch;
+    for (auto _ : state)
+        tisch.brett.SpielFeldRefresh();
+}
+BENCHMARK(VollerNeuaufbau)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void VollerNeuaufbauBoden(benchmark::State& state)
+{
+    const QImage gestreckt =
+        Hintergrund().scaled(Clientbereich, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage kachel = Kachel();
+    QImage leinwand(Clientbereich, QImage::Format_RGB32);
+    for (auto _ : state)
+        BodenNeuaufbau(leinwand, gestreckt, kachel);
+}
+BENCHMARK(VollerNeuaufbauBoden)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The drawing of one step: the old head cell restored and given a body, the
+// old tail cell restored, the new head and the new tail drawn.
+void Tick(benchmark::State& state)
+{
+    Tisch tisch;
+    for (auto _ : state) {
+        tisch.brett.StelleHintergrundwiederher(35, 25);
+        tisch.brett.ZeichneKörperBild(35, 25);
+        tisch.brett.StelleHintergrundwiederher(34, 25);
+        tisch.brett.ZeichneKopfBild(36, 25);
+        tisch.brett.ZeichneSchwanzBild(35, 25);
+        // Showing the step on screen finishes the painter, as reading does.
+        benchmark::DoNotOptimize(tisch.brett.Leinwand());
+    }
+}
+BENCHMARK(Tick)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void TickBoden(benchmark::State& state)
+{
+    const QImage gestreckt =
+        Hintergrund().scaled(Clientbereich, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage kachel = Kachel();
+    QImage leinwand = gestreckt.copy();
+    const QRect kopf(35 * 27, 25 * 21, 27, 21);
+    const QRect schwanz(34 * 27, 25 * 21, 27, 21);
+    for (auto _ : state) {
+        QPainter maler(&leinwand);
+        maler.setCompositionMode(QPainter::CompositionMode_Source);
+        maler.drawImage(kopf.topLeft(), gestreckt, kopf);
+        maler.drawImage(schwanz.topLeft(), gestreckt, schwanz);
+        maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        maler.drawImage(kopf.topLeft(), kachel);
+        maler.drawImage(kopf.topLeft() + QPoint(27, 0), kachel);
+        maler.drawImage(kopf.topLeft(), kachel);
+    }
+}
+BENCHMARK(TickBoden)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void Skalieren(benchmark::State& state)
+{
+    Tisch tisch;
+    for (auto _ : state)
+        tisch.brett.SkaliereSpielfeld();
+}
+// Smooth stretching runs on Qt's worker threads: wall time is what counts.
+BENCHMARK(Skalieren)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void SkalierenBoden(benchmark::State& state)
+{
+    const QImage hintergrund = Hintergrund();
+    const QImage kachel = Kachel();
+    QImage leinwand(Clientbereich, QImage::Format_RGB32);
+    for (auto _ : state) {
+        const QImage gestreckt = hintergrund.scaled(Clientbereich, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        BodenNeuaufbau(leinwand, gestreckt, kachel);
+    }
+}
+BENCHMARK(SkalierenBoden)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication anwendung(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -9,6 +12,15 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(wuxo::Anwendungstitel);
     QApplication::setApplicationVersion("1.00");
     QApplication::setWindowIcon(QIcon(":/wuxo/kopf.xpm"));
+
+    // The game speaks German whatever the desktop's language, Qt's own texts
+    // (the buttons of a question, a text box's context menu) included. Without
+    // the translations installed they stay in English; nothing else changes.
+    QTranslator qtTexte;
+    if (qtTexte.load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_",
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexte);
+
     wuxo::Hauptfenster fenster;
     fenster.show();
     return anwendung.exec();

@@ -1,0 +1,149 @@
+#!/bin/bash
+# Measures the game against the minimal Qt program bench/start/referenz.cpp on
+# a virtual X server of its own: time from starting to the first painted frame
+# and peak memory, and then the CPU use while a "Profi" game runs, in the
+# window's first size and maximized.
+#
+#   bench/start/messe_start.sh BAUORDNER [DURCHLAEUFE] [CPU_DURCHLAEUFE]
+#
+# BAUORDNER must hold bin/wuxo and bin/referenz, built alike:
+#   cmake -S . -B build-start -DCMAKE_BUILD_TYPE=RelWithDebInfo
+#   cmake --build build-start --target wuxo referenz
+set -euo pipefail
+
+bau=$(realpath "${1:?Aufruf: $0 BAUORDNER [DURCHLAEUFE] [CPU_DURCHLAEUFE]}")
+durchlaeufe=${2:-15}
+cpu_durchlaeufe=${3:-5}
+hier=$(dirname "$(realpath "$0")")
+spiel=$bau/bin/wuxo
+referenz=$bau/bin/referenz
+
+fehler() { echo "FEHLER: $*" >&2; exit 1; }
+
+for programm in "$spiel" "$referenz"; do
+  [ -x "$programm" ] || fehler "$programm fehlt: cmake --build $bau --target wuxo referenz"
+done
+
+# What the measuring needs besides what the project's own build needs.
+pakete=(gcc libx11-dev time xvfb xdotool)
+fehlend=()
+for paket in "${pakete[@]}"; do
+  dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$paket")
+done
+if [ ${#fehlend[@]} -gt 0 ]; then
+  als_root=()
+  [ "$(id -u)" -eq 0 ] || als_root=(sudo)
+  "${als_root[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -q --no-install-recommends "${fehlend[@]}"
+fi
+
+startuhr=$bau/bench/start/startuhr
+if [ ! -x "$startuhr" ] || [ "$hier/startuhr.c" -nt "$startuhr" ]; then
+  mkdir -p "$(dirname "$startuhr")"
+  cc -std=c11 -O2 -Wall -Wextra -o "$startuhr" "$hier/startuhr.c" -lX11
+fi
+
+arbeit=$(mktemp -d)
+xvfb_pid=
+spiel_pid=
+aufraeumen() {
+  [ -n "$spiel_pid" ] && kill "$spiel_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+
+# A flat black root window, so that a window not yet painted reads as blank.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -br -nolisten tcp 3>"$arbeit/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$arbeit/display" ] && break; sleep 0.1; done
+[ -s "$arbeit/display" ] || fehler "Xvfb startet nicht"
+export DISPLAY=":$(cat "$arbeit/display")"
+export XDG_CONFIG_HOME="$arbeit/config" XDG_RUNTIME_DIR="$arbeit/runtime"
+mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+median() { sort -g | awk '{ wert[NR] = $1 } END { print (NR % 2) ? wert[(NR + 1) / 2] : (wert[NR / 2] + wert[NR / 2 + 1]) / 2 }'; }
+
+# ---------------------------------------------------------------- start-up and memory
+
+# One start: appends "BILD_MS SPITZE_KIB" to the file $1.
+miss_start() {
+  local ergebnis=$1 titel=$2 programm=$3 zeiten
+  # Half a second after the first frame, so what loads behind it counts too.
+  zeiten=$("$startuhr" "$titel" 500 /usr/bin/time -v -o "$arbeit/time" "$programm" 2>>"$arbeit/ausgabe") ||
+    fehler "$programm: $(tail -3 "$arbeit/ausgabe")"
+  echo "$(cut -d' ' -f2 <<<"$zeiten") $(awk -F': ' '/Maximum resident set size/ { print $2 }' "$arbeit/time")" >>"$ergebnis"
+}
+
+echo "Start bis zum ersten Bild und Spitzenspeicher, $durchlaeufe Starts je Programm (Median):"
+# The first start of each fills the file cache and is not counted.
+miss_start /dev/null Wuxo "$spiel"
+miss_start /dev/null Referenz "$referenz"
+for _ in $(seq "$durchlaeufe"); do
+  miss_start "$arbeit/wuxo" Wuxo "$spiel"
+  miss_start "$arbeit/referenz" Referenz "$referenz"
+done
+for name in wuxo referenz; do
+  read -r "${name}_ms" < <(cut -d' ' -f1 "$arbeit/$name" | median)
+  read -r "${name}_mib" < <(cut -d' ' -f2 "$arbeit/$name" | median | awk '{ print $1 / 1024 }')
+done
+# shellcheck disable=SC2154 # read above
+awk -v wm="$wuxo_ms" -v wr="$wuxo_mib" -v rm="$referenz_ms" -v rr="$referenz_mib" 'BEGIN {
+  printf "  %-10s %10s %12s\n", "", "Start ms", "Spitze MiB"
+  printf "  %-10s %10.1f %12.1f\n", "Wuxo", wm, wr
+  printf "  %-10s %10.1f %12.1f\n", "Referenz", rm, rr
+  printf "  %-10s %10.2f %12.2f   (Ziel: höchstens 1.3)\n", "Verhältnis", wm / rm, wr / rr
+}'
+
+# ---------------------------------------------------------------- CPU during a "Profi" game
+
+cpu_ticks() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+jetzt_ms() { date +%s%3N; }
+fenster_mit_titel() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+
+# One game: prints "WUXO_TICKS XVFB_TICKS MESSZEIT_MS SPIELENDE_MS", the CPU
+# time in clock ticks of the game and of the X server over the first
+# $messzeit_s seconds after F2, in the window size "$1" (empty: as started).
+messzeit_s=6
+miss_profi() {
+  local groesse=$1 fenster cpu0 xvfb0 t0 cpu1 xvfb1 t1
+  "$spiel" >>"$arbeit/ausgabe" 2>&1 &
+  spiel_pid=$!
+  fenster=$(xdotool search --sync --onlyvisible --pid "$spiel_pid" --name '^Wuxo$' | head -1)
+  xdotool windowfocus --sync "$fenster"
+  if [ -n "$groesse" ]; then
+    # shellcheck disable=SC2086 # the size is two numbers
+    xdotool windowmove --sync "$fenster" 0 0 windowsize --sync "$fenster" $groesse
+  fi
+  xdotool key alt+d; sleep 0.3
+  xdotool key t; sleep 0.3
+  xdotool key p
+  # The fresh board is drawn and everything settles before the game starts.
+  sleep 1
+  cpu0=$(cpu_ticks "$spiel_pid"); xvfb0=$(cpu_ticks "$xvfb_pid"); t0=$(jetzt_ms)
+  xdotool key F2
+  sleep "$messzeit_s"
+  cpu1=$(cpu_ticks "$spiel_pid"); xvfb1=$(cpu_ticks "$xvfb_pid"); t1=$(jetzt_ms)
+  [ "$(fenster_mit_titel 'Wuxo.*')" -eq 1 ] || fehler "das Spiel endete vor dem Ende der Messung"
+  # How long the game lasts shows that "Profi" was chosen: 68 ticks of 100 ms.
+  for _ in $(seq 100); do [ "$(fenster_mit_titel 'Wuxo.*')" -ge 2 ] && break; sleep 0.05; done
+  echo "$((cpu1 - cpu0)) $((xvfb1 - xvfb0)) $((t1 - t0)) $(($(jetzt_ms) - t0))"
+  kill "$spiel_pid"; wait "$spiel_pid" 2>/dev/null || true
+  spiel_pid=
+}
+
+echo
+echo "CPU während eines Spiels \"Profi\", die ersten $messzeit_s s nach F2, $cpu_durchlaeufe Spiele je Größe"
+echo "(CPU-Zeit aller Spiele durch ihre Messzeit, in % eines Kerns):"
+printf "  %-20s %8s %8s %14s\n" "Fenster" "Wuxo %" "Xvfb %" "Spielende s"
+for groesse in "" "1920 1080"; do
+  : >"$arbeit/cpu"
+  for _ in $(seq "$cpu_durchlaeufe"); do miss_profi "$groesse" >>"$arbeit/cpu"; done
+  # Summed over the games, the clock tick of 10 ms blurs the figure less.
+  awk -v hz="$(getconf CLK_TCK)" -v fenster="${groesse:-481 366 (Start)}" '
+    { wuxo += $1; xvfb += $2; dauer += $3; ende += $4 }
+    END { printf "  %-20s %8.2f %8.2f %14.1f\n", fenster, wuxo / hz * 1e5 / dauer, xvfb / hz * 1e5 / dauer, ende / NR / 1000 }
+  ' "$arbeit/cpu"
+done
+echo "  (Ziel: Wuxo unter 1 % eines Kerns, maximiert nicht mehr als in der Startgröße)"

@@ -1,0 +1,96 @@
+#!/bin/bash
+# Installs the build to a temporary prefix as `cmake --install` or a package
+# would, checks what lands there, moves the whole tree elsewhere and starts the
+# program through its desktop entry on a real X server: the install must work
+# from any prefix, not just the one it was made for.
+set -euo pipefail
+
+cmake=$1
+bau=$2
+arbeit=$(mktemp -d)
+xvfb_pid=
+spiel_pid=
+aufraeumen() {
+  [ -n "$spiel_pid" ] && kill "$spiel_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+
+fehler() { echo "FEHLER: $*" >&2; exit 1; }
+
+# Waits up to $1 seconds until the command in the remaining arguments succeeds.
+warte() {
+  local sekunden=$1; shift
+  for _ in $(seq $((sekunden * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+praefix="$arbeit/installiert"
+"$cmake" --install "$bau" --prefix "$praefix" >"$arbeit/install.log" 2>&1 ||
+  fehler "cmake --install scheitert: $(cat "$arbeit/install.log")"
+
+[ -x "$praefix/bin/wuxo" ] || fehler "bin/wuxo fehlt oder ist nicht ausführbar"
+for datei in STEP.WAV FUTTER.WAV ENDE.WAV WUXO.HTML; do
+  [ -s "$praefix/share/wuxo/$datei" ] || fehler "share/wuxo/$datei fehlt oder ist leer"
+done
+# An icon in the wrong size folder is scaled blurrily or skipped by launchers.
+for groesse in 32 48 64 128 256; do
+  symbol="$praefix/share/icons/hicolor/${groesse}x${groesse}/apps/wuxo.png"
+  [ -f "$symbol" ] || fehler "Symbol ${groesse}x${groesse} fehlt"
+  [ "$(identify -format '%m %wx%h' "$symbol")" = "PNG ${groesse}x${groesse}" ] ||
+    fehler "Symbol ${groesse}x${groesse} ist $(identify -format '%m %wx%h' "$symbol")"
+done
+
+eintrag="$praefix/share/applications/io.github.wuxo.Wuxo.desktop"
+metainfo="$praefix/share/metainfo/io.github.wuxo.Wuxo.metainfo.xml"
+desktop-file-validate "$eintrag" || fehler "desktop-file-validate lehnt $(basename "$eintrag") ab"
+appstreamcli validate --no-net "$metainfo" || fehler "appstreamcli lehnt $(basename "$metainfo") ab"
+grep -q "<launchable type=\"desktop-id\">$(basename "$eintrag")</launchable>" "$metainfo" ||
+  fehler "die Metainfo verweist nicht auf $(basename "$eintrag")"
+wert() { sed -n "s/^$1=//p" "$eintrag"; }
+[ -f "$praefix/share/icons/hicolor/48x48/apps/$(wert Icon).png" ] ||
+  fehler "Icon=$(wert Icon) nennt kein installiertes Symbol"
+
+# Nothing may point back to where the tree was installed.
+befehl=$(wert Exec)
+verschoben="$arbeit/anderswo mit Leerzeichen"
+mv "$praefix" "$verschoben"
+export PATH="$verschoben/bin:$PATH"
+[ "$(command -v "$befehl")" = "$verschoben/bin/$befehl" ] ||
+  fehler "Exec=$befehl ist nicht das installierte Programm"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/display" 2>/dev/null &
+xvfb_pid=$!
+warte 10 test -s "$arbeit/display" || fehler "Xvfb startet nicht"
+export DISPLAY=":$(cat "$arbeit/display")"
+export XDG_CONFIG_HOME="$arbeit/config" XDG_RUNTIME_DIR="$arbeit/runtime"
+mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+"$befehl" >"$arbeit/ausgabe" 2>&1 &
+spiel_pid=$!
+hauptfenster=$(timeout 20 xdotool search --sync --onlyvisible --name '^Wuxo$' | head -1) ||
+  fehler "kein Fenster \"Wuxo\" nach dem Start: $(cat "$arbeit/ausgabe")"
+
+# The help page paints its own background colour; the note about a missing
+# help file keeps the default white. So the colour shows that the moved
+# program found its data.
+xdotool windowfocus --sync "$hauptfenster"
+xdotool key F1
+hilfe=$(timeout 20 xdotool search --sync --onlyvisible --name '^Wuxo – Hilfe$' | head -1) ||
+  fehler "F1 öffnet keine Hilfe"
+sleep 0.5
+import -window "$hilfe" "$arbeit/hilfe.png"
+anteil=$(convert "$arbeit/hilfe.png" -fill black +opaque '#fbf8e6' -fill white -opaque '#fbf8e6' \
+  -format '%[fx:mean]' info:)
+awk -v a="$anteil" 'BEGIN { exit !(a > 0.5) }' ||
+  fehler "die Hilfe zeigt nicht die installierte Seite (Anteil ihrer Farbe $anteil)"
+
+kill "$spiel_pid"
+warte 10 bash -c "! kill -0 $spiel_pid 2>/dev/null" || fehler "das Programm endet nicht"
+spiel_pid=
+echo "1 passed, 0 failed"

@@ -18,7 +18,6 @@ namespace {
 const QSize Clientbereich(1920, 1080);
 // The cell size the expert board gets on that client area, rounded down.
 const QSize Zellgroesse(27, 21);
-constexpr int Zellen = 70 * 50;
 
 // An expert board with a tile on every cell: the heaviest full redraw.
 wuxo::Spielzustand VollesBrett()
@@ -55,23 +54,35 @@ QImage Hintergrund()
     return QImage(QStringLiteral(":/wuxo/hintergrund.png")).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage Kachel()
+// A tile shrunk to the cell size the way the board shrinks it: its pixels
+// averaged, which leaves soft edges to blend.
+QImage Kachel(const char* pfad)
 {
-    return QImage(QStringLiteral(":/wuxo/futter.xpm"))
+    return QImage(QString::fromLatin1(pfad))
         .convertToFormat(QImage::Format_ARGB32_Premultiplied)
-        .scaled(Zellgroesse, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        .scaled(Zellgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
+
+struct Kacheln {
+    QImage kopf = Kachel(":/wuxo/kopf.xpm");
+    QImage koerper = Kachel(":/wuxo/koerper.xpm");
+    QImage schwanz = Kachel(":/wuxo/schwanz.xpm");
+    // In the order of the cell codes that VollesBrett deals out.
+    std::array<QImage, 4> reihum{koerper, koerper, Kachel(":/wuxo/futter.xpm"), Kachel(":/wuxo/hindernis.xpm")};
+};
 
 // The floor of a full redraw: one unscaled copy of the client-sized
 // background and one blit of a pre-scaled tile per cell.
-void BodenNeuaufbau(QImage& leinwand, const QImage& gestreckt, const QImage& kachel)
+void BodenNeuaufbau(QImage& leinwand, const QImage& gestreckt, const Kacheln& kacheln)
 {
     QPainter maler(&leinwand);
     maler.setCompositionMode(QPainter::CompositionMode_Source);
     maler.drawImage(0, 0, gestreckt);
     maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    for (int i = 0; i < Zellen; ++i)
-        maler.drawImage((i % 70) * Zellgroesse.width(), (i / 70) * Zellgroesse.height(), kachel);
+    for (int x = 0; x < 70; ++x)
+        for (int y = 0; y < 50; ++y)
+            maler.drawImage(x * Zellgroesse.width(), y * Zellgroesse.height(),
+                            kacheln.reihum[static_cast<std::size_t>(x + y) % kacheln.reihum.size()]);
 }
 
 void VollerNeuaufbau(benchmark::State& state)
@@ -86,10 +97,10 @@ void VollerNeuaufbauBoden(benchmark::State& state)
 {
     const QImage gestreckt =
         Hintergrund().scaled(Clientbereich, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage kachel = Kachel();
+    const Kacheln kacheln;
     QImage leinwand(Clientbereich, QImage::Format_RGB32);
     for (auto _ : state)
-        BodenNeuaufbau(leinwand, gestreckt, kachel);
+        BodenNeuaufbau(leinwand, gestreckt, kacheln);
 }
 BENCHMARK(VollerNeuaufbauBoden)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -114,7 +125,7 @@ void TickBoden(benchmark::State& state)
 {
     const QImage gestreckt =
         Hintergrund().scaled(Clientbereich, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage kachel = Kachel();
+    const Kacheln kacheln;
     QImage leinwand = gestreckt.copy();
     const QRect kopf(35 * 27, 25 * 21, 27, 21);
     const QRect schwanz(34 * 27, 25 * 21, 27, 21);
@@ -124,9 +135,9 @@ void TickBoden(benchmark::State& state)
         maler.drawImage(kopf.topLeft(), gestreckt, kopf);
         maler.drawImage(schwanz.topLeft(), gestreckt, schwanz);
         maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        maler.drawImage(kopf.topLeft(), kachel);
-        maler.drawImage(kopf.topLeft() + QPoint(27, 0), kachel);
-        maler.drawImage(kopf.topLeft(), kachel);
+        maler.drawImage(kopf.topLeft(), kacheln.koerper);
+        maler.drawImage(kopf.topLeft() + QPoint(27, 0), kacheln.kopf);
+        maler.drawImage(kopf.topLeft(), kacheln.schwanz);
     }
 }
 BENCHMARK(TickBoden)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -143,11 +154,11 @@ BENCHMARK(Skalieren)->Unit(benchmark::kMillisecond)->UseRealTime();
 void SkalierenBoden(benchmark::State& state)
 {
     const QImage hintergrund = Hintergrund();
-    const QImage kachel = Kachel();
+    const Kacheln kacheln;
     QImage leinwand(Clientbereich, QImage::Format_RGB32);
     for (auto _ : state) {
         const QImage gestreckt = hintergrund.scaled(Clientbereich, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        BodenNeuaufbau(leinwand, gestreckt, kachel);
+        BodenNeuaufbau(leinwand, gestreckt, kacheln);
     }
 }
 BENCHMARK(SkalierenBoden)->Unit(benchmark::kMillisecond)->UseRealTime();

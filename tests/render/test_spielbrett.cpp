@@ -1,6 +1,7 @@
 #include "Spielbrett.h"
 
 #include <QTest>
+#include <QtMath>
 
 #include <initializer_list>
 #include <memory>
@@ -88,6 +89,19 @@ bool HatDeckendeUndDurchsichtigePixel(const QImage& kachel)
     return deckend && durchsichtig;
 }
 
+// The board's canvas has the widget's device pixels; the suite also runs
+// with a fractional pixel ratio.
+QSize Geraetegroesse(const QWidget& widget, QSize logisch)
+{
+    return (QSizeF(logisch) * widget.devicePixelRatio()).toSize();
+}
+
+// A cell edge in twips as a device pixel, rounded half up.
+int Geraetepixel(const QWidget& widget, int twips)
+{
+    return qFloor(twips * widget.devicePixelRatio() / 15.0 + 0.5);
+}
+
 Zeichenoperation Operation(Kachel kachel)
 {
     switch (kachel) {
@@ -142,7 +156,7 @@ private slots:
         QCOMPARE(b.brett.ZellBreite(), zellBreite);
         QCOMPARE(b.brett.ZellHoehe(), zellHoehe);
         QVERIFY(b.brett.FeldBereit());
-        QCOMPARE(b.brett.Leinwand().size(), groesse);
+        QCOMPARE(b.brett.Leinwand().size(), Geraetegroesse(b.brett, groesse));
     }
 
     // Tiles on a block of cells at fractional pixel sizes, then restored:
@@ -341,8 +355,11 @@ private slots:
         b.brett.SpielFeldRefresh();
         b.brett.ZeichneFutterBild(23, 0);
 
-        const QRect oben(2875, 0, 125, 19);
-        const QRect unten(2875, 281, 125, 19);
+        // Column 23 spans 43125 to 45000 twips, row 0 up to 281 and row 15
+        // from 4215 to 4496: at 96 dpi the pixels 2875 to 2999 across.
+        const auto px = [&](int twips) { return Geraetepixel(b.brett, twips); };
+        const QRect oben(QPoint(px(43125), px(0)), QPoint(px(45000) - 1, px(281) - 1));
+        const QRect unten(QPoint(px(43125), px(4215)), QPoint(px(45000) - 1, px(4496) - 1));
         QCOMPARE(b.brett.Zellrechteck(23, 0), oben);
         QCOMPARE(b.brett.Zellrechteck(23, 15), unten);
         for (const auto& [zelle, kachel] : {std::pair{oben, Kachel::Futter}, std::pair{unten, Kachel::Hindernis}}) {
@@ -387,7 +404,7 @@ private slots:
         brett.resize(467, 333);
         brett.SkaliereSpielfeld();
         QVERIFY(brett.FeldBereit());
-        QCOMPARE(brett.Leinwand().size(), QSize(467, 333));
+        QCOMPARE(brett.Leinwand().size(), Geraetegroesse(brett, QSize(467, 333)));
     }
 
     // Our own drawing reaches the screen without a full redraw; a repaint the

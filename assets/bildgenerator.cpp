@@ -346,7 +346,9 @@ void malePinselstriche(QPainter& p, const QImage& vorlage, Zufall& zufall)
 {
     for (int i = 0; i < 9000; ++i) {
         const QPointF punkt(zufall.zahl(0, Breite), zufall.zahl(0, Hoehe));
-        QColor farbe = vorlage.pixelColor(punkt.toPoint());
+        // Truncated, not rounded: a point just short of the right or bottom
+        // edge must not fetch a colour from outside the picture.
+        QColor farbe = vorlage.pixelColor(static_cast<int>(punkt.x()), static_cast<int>(punkt.y()));
         const int d = static_cast<int>(zufall.zahl(-9, 9));
         farbe.setRgb(std::clamp(farbe.red() + d, 0, 255), std::clamp(farbe.green() + d, 0, 255),
                      std::clamp(farbe.blue() + d / 2, 0, 255), 90);

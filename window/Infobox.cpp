@@ -42,7 +42,7 @@ Infobox::Infobox(const QString& Titel, const QIcon& Symbol, QWidget* eltern)
     texte->setSpacing(6);
     texte->addWidget(name);
     texte->addWidget(new QLabel(QStringLiteral("Developed for 32 Bit by: Quendral")));
-    texte->addWidget(new QLabel(QStringLiteral("Version 1.00")));
+    texte->addWidget(new QLabel(QStringLiteral("Version " WUXO_VERSION)));
     texte->addStretch();
 
     auto* oben = new QHBoxLayout;

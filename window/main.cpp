@@ -10,7 +10,9 @@ int main(int argc, char* argv[])
 {
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(wuxo::Anwendungstitel);
-    QApplication::setApplicationVersion("1.00");
+    QApplication::setApplicationVersion(WUXO_VERSION);
+    // Links the running window to its launcher entry and icon.
+    QGuiApplication::setDesktopFileName("io.github.wuxo.Wuxo");
     QApplication::setWindowIcon(QIcon(":/wuxo/kopf.xpm"));
 
     // The game speaks German whatever the desktop's language, Qt's own texts

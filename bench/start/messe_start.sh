@@ -59,6 +59,8 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$arbeit/display" ] && break; sleep 0.1; done
 [ -s "$arbeit/display" ] || fehler "Xvfb startet nicht"
 export DISPLAY=":$(cat "$arbeit/display")"
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null || fehler "keine Verbindung zu Xvfb auf $DISPLAY"
 export XDG_CONFIG_HOME="$arbeit/config" XDG_RUNTIME_DIR="$arbeit/runtime"
 mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
@@ -67,16 +69,18 @@ median() { sort -g | awk '{ wert[NR] = $1 } END { print (NR % 2) ? wert[(NR + 1)
 
 # ---------------------------------------------------------------- start-up and memory
 
-# One start: appends "BILD_MS SPITZE_KIB" to the file $1.
+# One start: appends "BILD_MS SPITZE_KIB CPU_MS" to the file $1.
 miss_start() {
-  local ergebnis=$1 titel=$2 programm=$3 zeiten
+  local ergebnis=$1 titel=$2 programm=$3 zeiten bild_ms cpu_ms
   # Half a second after the first frame, so what loads behind it counts too.
   zeiten=$("$startuhr" "$titel" 500 /usr/bin/time -v -o "$arbeit/time" "$programm" 2>>"$arbeit/ausgabe") ||
     fehler "$programm: $(tail -3 "$arbeit/ausgabe")"
-  echo "$(cut -d' ' -f2 <<<"$zeiten") $(awk -F': ' '/Maximum resident set size/ { print $2 }' "$arbeit/time")" >>"$ergebnis"
+  read -r _ bild_ms cpu_ms <<<"$zeiten"
+  echo "$bild_ms $(awk -F': ' '/Maximum resident set size/ { print $2 }' "$arbeit/time") $cpu_ms" >>"$ergebnis"
 }
 
-echo "Start bis zum ersten Bild und Spitzenspeicher, $durchlaeufe Starts je Programm (Median):"
+echo "Start bis zum ersten Bild, Spitzenspeicher und CPU-Zeit des ganzen Laufs,"
+echo "$durchlaeufe Starts je Programm im Wechsel (Median):"
 # The first start of each fills the file cache and is not counted.
 miss_start /dev/null Wuxo "$spiel"
 miss_start /dev/null Referenz "$referenz"
@@ -84,16 +88,13 @@ for _ in $(seq "$durchlaeufe"); do
   miss_start "$arbeit/wuxo" Wuxo "$spiel"
   miss_start "$arbeit/referenz" Referenz "$referenz"
 done
-for name in wuxo referenz; do
-  read -r "${name}_ms" < <(cut -d' ' -f1 "$arbeit/$name" | median)
-  read -r "${name}_mib" < <(cut -d' ' -f2 "$arbeit/$name" | median | awk '{ print $1 / 1024 }')
-done
-# shellcheck disable=SC2154 # read above
-awk -v wm="$wuxo_ms" -v wr="$wuxo_mib" -v rm="$referenz_ms" -v rr="$referenz_mib" 'BEGIN {
-  printf "  %-10s %10s %12s\n", "", "Start ms", "Spitze MiB"
-  printf "  %-10s %10.1f %12.1f\n", "Wuxo", wm, wr
-  printf "  %-10s %10.1f %12.1f\n", "Referenz", rm, rr
-  printf "  %-10s %10.2f %12.2f   (Ziel: höchstens 1.3)\n", "Verhältnis", wm / rm, wr / rr
+medianzeile() { for spalte in 1 2 3; do cut -d' ' -f$spalte "$1" | median; done | paste -sd' '; }
+awk -v wuxo="$(medianzeile "$arbeit/wuxo")" -v referenz="$(medianzeile "$arbeit/referenz")" 'BEGIN {
+  split(wuxo, w, " "); split(referenz, r, " ")
+  printf "  %-10s %10s %12s %8s\n", "", "Start ms", "Spitze MiB", "CPU ms"
+  printf "  %-10s %10.1f %12.1f %8.1f\n", "Wuxo", w[1], w[2] / 1024, w[3]
+  printf "  %-10s %10.1f %12.1f %8.1f\n", "Referenz", r[1], r[2] / 1024, r[3]
+  printf "  %-10s %10.2f %12.2f %8.2f   (Ziel: höchstens 1.3 bei Start und Speicher)\n", "Verhältnis", w[1] / r[1], w[2] / r[2], w[3] / r[3]
 }'
 
 # ---------------------------------------------------------------- CPU during a "Profi" game

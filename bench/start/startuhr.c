@@ -7,11 +7,12 @@
  * titled TITEL, then for the middle of that window to show a picture rather
  * than a blank, leaves the program NACHLAUF_MS to settle (so what it loads
  * after the first frame counts towards its memory), and closes the window as
- * a window manager would. Prints "FENSTER_MS BILD_MS": the times to the
- * mapped window and to the painted frame. Run on a server whose root window
+ * a window manager would. Prints "FENSTER_MS BILD_MS CPU_MS": the times to
+ * the mapped window and to the painted frame, and the CPU time the program
+ * used in all, which a busy machine blurs less than the other two. Run on a server whose root window
  * is one flat colour (Xvfb -br), so an unpainted window reads as blank. */
 
-#define _POSIX_C_SOURCE 200809L
+#define _DEFAULT_SOURCE
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -22,6 +23,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -118,12 +120,19 @@ static void SchliesseWieFensterverwalter(Display* anzeige, Window fenster)
     XFlush(anzeige);
 }
 
+static struct rusage verbrauch;
+
 static int Beendet(pid_t kind)
 {
     static int abgeholt = 0;
     if (!abgeholt)
-        abgeholt = waitpid(kind, NULL, WNOHANG) == kind;
+        abgeholt = wait4(kind, NULL, WNOHANG, &verbrauch) == kind;
     return abgeholt;
+}
+
+static double Millisekunden(struct timeval zeit)
+{
+    return zeit.tv_sec * 1e3 + zeit.tv_usec / 1e3;
 }
 
 /* Ends the program, and whatever it started, if it has not ended by itself. */
@@ -196,6 +205,6 @@ int main(int argc, char* argv[])
     SchliesseWieFensterverwalter(anzeige, fenster);
     WarteAufEnde(kind, SchliessenMs);
     XCloseDisplay(anzeige);
-    printf("%.1f %.1f\n", fenster_ms, bild_ms);
+    printf("%.1f %.1f %.1f\n", fenster_ms, bild_ms, Millisekunden(verbrauch.ru_utime) + Millisekunden(verbrauch.ru_stime));
     return 0;
 }

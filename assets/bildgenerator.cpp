@@ -1,6 +1,6 @@
 // Build-time painter for the game's pictures.
 //
-//   wuxo_bildgenerator hintergrund <out.png>
+//   wuxo_bildgenerator hintergrund <out.bmp>
 //       paints the 640 x 480 jungle background in 256 colours;
 //   wuxo_bildgenerator symbole <kopf.xpm> <icon root> <size>...
 //       writes the head tile as <icon root>/<N>x<N>/apps/wuxo.png per size.
@@ -528,7 +528,7 @@ QImage hintergrund()
 
 int schreibeHintergrund(const QString& ziel)
 {
-    if (!hintergrund().save(ziel, "PNG")) {
+    if (!hintergrund().save(ziel, "BMP")) {
         std::fprintf(stderr, "Konnte %s nicht schreiben\n", qPrintable(ziel));
         return 1;
     }
@@ -578,7 +578,7 @@ int main(int argc, char* argv[])
     if (argumente.size() >= 4 && argumente[0] == QStringLiteral("symbole"))
         return schreibeSymbole(argumente[1], argumente[2], argumente.mid(3));
     std::fprintf(stderr,
-                 "Aufruf: %s hintergrund <Ziel.png>\n"
+                 "Aufruf: %s hintergrund <Ziel.bmp>\n"
                  "        %s symbole <kopf.xpm> <Symbolordner> <Größe>...\n",
                  argv[0], argv[0]);
     return 2;

@@ -51,7 +51,7 @@ struct Tisch {
 
 QImage Hintergrund()
 {
-    return QImage(QStringLiteral(":/wuxo/hintergrund.png")).convertToFormat(QImage::Format_RGB32);
+    return QImage(QStringLiteral(":/wuxo/hintergrund.bmp")).convertToFormat(QImage::Format_RGB32);
 }
 
 // A tile shrunk to the cell size the way the board shrinks it: its pixels

@@ -11,7 +11,7 @@ namespace wuxo {
 Spielbrett::Spielbrett(const Spielzustand& zustand, QWidget* parent)
     : QWidget(parent),
       zustand(zustand),
-      HinterG(QImage(QStringLiteral(":/wuxo/hintergrund.png")).convertToFormat(QImage::Format_RGB32))
+      HinterG(QImage(QStringLiteral(":/wuxo/hintergrund.bmp")).convertToFormat(QImage::Format_RGB32))
 {
     // The canvas covers every pixel it paints, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);

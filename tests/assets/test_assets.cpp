@@ -129,7 +129,7 @@ void TestAssets::kachel()
 
 void TestAssets::hintergrund()
 {
-    const QImage bild(QStringLiteral(":/wuxo/hintergrund.png"));
+    const QImage bild(QStringLiteral(":/wuxo/hintergrund.bmp"));
     QVERIFY(!bild.isNull());
     QCOMPARE(bild.size(), QSize(640, 480));
     QCOMPARE(bild.format(), QImage::Format_Indexed8);

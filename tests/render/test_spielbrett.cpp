@@ -39,7 +39,7 @@ struct Brett {
 
     QImage Hintergrund()
     {
-        return QImage(QStringLiteral(":/wuxo/hintergrund.png"))
+        return QImage(QStringLiteral(":/wuxo/hintergrund.bmp"))
             .convertToFormat(QImage::Format_RGB32)
             .scaled(brett.Leinwand().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }

@@ -17,25 +17,14 @@ cpu_durchlaeufe=${3:-5}
 hier=$(dirname "$(realpath "$0")")
 spiel=$bau/bin/wuxo
 referenz=$bau/bin/referenz
-
-fehler() { echo "FEHLER: $*" >&2; exit 1; }
+source "$hier/../../tests/xsitzung.sh"
 
 for programm in "$spiel" "$referenz"; do
   [ -x "$programm" ] || fehler "$programm fehlt: cmake --build $bau --target wuxo referenz"
 done
 
 # What the measuring needs besides what the project's own build needs.
-pakete=(gcc libx11-dev time xvfb xdotool)
-fehlend=()
-for paket in "${pakete[@]}"; do
-  dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$paket")
-done
-if [ ${#fehlend[@]} -gt 0 ]; then
-  als_root=()
-  [ "$(id -u)" -eq 0 ] || als_root=(sudo)
-  "${als_root[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -q --no-install-recommends "${fehlend[@]}"
-fi
+"$hier/../../scripts/install-deps" gcc libx11-dev time
 
 startuhr=$bau/bench/start/startuhr
 if [ ! -x "$startuhr" ] || [ "$hier/startuhr.c" -nt "$startuhr" ]; then
@@ -43,27 +32,8 @@ if [ ! -x "$startuhr" ] || [ "$hier/startuhr.c" -nt "$startuhr" ]; then
   cc -std=c11 -O2 -Wall -Wextra -o "$startuhr" "$hier/startuhr.c" -lX11
 fi
 
-arbeit=$(mktemp -d)
-xvfb_pid=
-spiel_pid=
-aufraeumen() {
-  [ -n "$spiel_pid" ] && kill "$spiel_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-
 # A flat black root window, so that a window not yet painted reads as blank.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -br -nolisten tcp 3>"$arbeit/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$arbeit/display" ] && break; sleep 0.1; done
-[ -s "$arbeit/display" ] || fehler "Xvfb startet nicht"
-export DISPLAY=":$(cat "$arbeit/display")"
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null || fehler "keine Verbindung zu Xvfb auf $DISPLAY"
-export XDG_CONFIG_HOME="$arbeit/config" XDG_RUNTIME_DIR="$arbeit/runtime"
-mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+starte_xvfb 1920x1080x24 -br
 
 median() { sort -g | awk '{ wert[NR] = $1 } END { print (NR % 2) ? wert[(NR + 1) / 2] : (wert[NR / 2] + wert[NR / 2 + 1]) / 2 }'; }
 

@@ -5,39 +5,13 @@
 set -euo pipefail
 
 programm=$1
-arbeit=$(mktemp -d)
-xvfb_pid=
-spiel_pid=
-aufraeumen() {
-  [ -n "$spiel_pid" ] && kill "$spiel_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-
-fehler() { echo "FEHLER: $*" >&2; exit 1; }
-
-# Waits up to $1 seconds until the command in the remaining arguments succeeds.
-warte() {
-  local sekunden=$1; shift
-  for _ in $(seq $((sekunden * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/../xsitzung.sh"
 
 fenster_mit_titel() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 mindestens() { [ "$(fenster_mit_titel "$2")" -ge "$1" ]; }
 hoechstens() { [ "$(fenster_mit_titel "$2")" -le "$1" ]; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/display" 2>/dev/null &
-xvfb_pid=$!
-warte 10 test -s "$arbeit/display" || fehler "Xvfb startet nicht"
-export DISPLAY=":$(cat "$arbeit/display")"
-export XDG_CONFIG_HOME="$arbeit/config" XDG_RUNTIME_DIR="$arbeit/runtime"
-mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+starte_xvfb 1280x1024x24
 
 # Without a window manager nothing gives the focus back to the main window
 # when a dialog closes: the script does.

@@ -7,27 +7,7 @@ set -euo pipefail
 
 cmake=$1
 bau=$2
-arbeit=$(mktemp -d)
-xvfb_pid=
-spiel_pid=
-aufraeumen() {
-  [ -n "$spiel_pid" ] && kill "$spiel_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-
-fehler() { echo "FEHLER: $*" >&2; exit 1; }
-
-# Waits up to $1 seconds until the command in the remaining arguments succeeds.
-warte() {
-  local sekunden=$1; shift
-  for _ in $(seq $((sekunden * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/../xsitzung.sh"
 
 praefix="$arbeit/installiert"
 "$cmake" --install "$bau" --prefix "$praefix" >"$arbeit/install.log" 2>&1 ||
@@ -63,13 +43,7 @@ export PATH="$verschoben/bin:$PATH"
 [ "$(command -v "$befehl")" = "$verschoben/bin/$befehl" ] ||
   fehler "Exec=$befehl ist nicht das installierte Programm"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/display" 2>/dev/null &
-xvfb_pid=$!
-warte 10 test -s "$arbeit/display" || fehler "Xvfb startet nicht"
-export DISPLAY=":$(cat "$arbeit/display")"
-export XDG_CONFIG_HOME="$arbeit/config" XDG_RUNTIME_DIR="$arbeit/runtime"
-mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+starte_xvfb 1280x1024x24
 
 "$befehl" >"$arbeit/ausgabe" 2>&1 &
 spiel_pid=$!

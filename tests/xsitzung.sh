@@ -1,6 +1,11 @@
 # Sourced by the scripts that run the program on a virtual X server of their
 # own: a work folder, clean-up on every way out, waiting, and the server.
 
+# xdotool matches and types titles and names like "Wuxo – Hilfe" or "Jörg"
+# only in a UTF-8 locale; a fresh machine or a container may have none set.
+# C.UTF-8 comes with libc-bin on every Debian system.
+export LC_ALL=C.UTF-8
+
 arbeit=$(mktemp -d)
 xvfb_pid=
 spiel_pid=

@@ -10,6 +10,10 @@ namespace wuxo {
 
 inline constexpr const char* Anwendungstitel = "Wuxo";
 
+// Windows are laid out in twips, 1/1440 inch: 15 of them make one logical
+// pixel, which Qt scales for the screen.
+inline constexpr int TwipsProPixel = 15;
+
 // Cell codes of the board. The four body codes double as direction codes:
 // a body cell names the step from it to the next segment towards the head.
 enum Zelle : std::int16_t {

@@ -18,11 +18,9 @@
 namespace wuxo {
 namespace {
 
-// The dialog is laid out in twips, 1/1440 inch; 15 of them make one logical
-// pixel, and Qt scales logical pixels for the screen.
 constexpr int Pixel(int twips)
 {
-    return twips / 15;
+    return twips / TwipsProPixel;
 }
 
 QRect Rechteck(int x, int y, int breite, int hoehe)

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "Spielzustand.h"
+
 #include <cstdint>
 
 namespace wuxo {
-
-// Twips per logical pixel at 96 dots per inch.
-inline constexpr int TwipsProPixel = 15;
 
 // Below this a cell is too small to draw: the rescale keeps the old drawing.
 inline constexpr std::int16_t KleinsteZelle = 8;

@@ -21,8 +21,6 @@ namespace wuxo {
 
 namespace {
 
-constexpr int Twips = 15;
-
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 } // namespace
@@ -39,7 +37,7 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, QWidget* eltern)
     setObjectName("Wuxo");
     setWindowTitle(Anwendungstitel);
     setWindowIcon(QIcon(":/wuxo/kopf.xpm"));
-    setGeometry(945 / Twips, 1140 / Twips, 7215 / Twips, 5490 / Twips);
+    setGeometry(945 / TwipsProPixel, 1140 / TwipsProPixel, 7215 / TwipsProPixel, 5490 / TwipsProPixel);
     setCentralWidget(brett);
     BaueMenue();
 
@@ -221,8 +219,8 @@ void Hauptfenster::Spielende()
 {
     Timer1.stop();
     PlaySound("ENDE.WAV");
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    VerarbeiteAnstehendeEreignisse();
+    VerarbeiteAnstehendeEreignisse();
     {
         Hitliste dialog(this);
         dialog.Punkte->setText(Text(Laengentext(zustand.Laenge)));

@@ -2,8 +2,8 @@
 // here with the same painter calls: a full redraw of an expert board on a
 // full-HD client, one tick's cells, and a rescale.
 
-#include "Spielbrett.h"
-#include "Spielzustand.h"
+#include "render/Spielbrett.h"
+#include "game/Spielzustand.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -111,7 +111,7 @@ void Tick(benchmark::State& state)
     Tisch tisch;
     for (auto _ : state) {
         tisch.brett.StelleHintergrundwiederher(35, 25);
-        tisch.brett.ZeichneKörperBild(35, 25);
+        tisch.brett.ZeichneKoerperBild(35, 25);
         tisch.brett.StelleHintergrundwiederher(34, 25);
         tisch.brett.ZeichneKopfBild(36, 25);
         tisch.brett.ZeichneSchwanzBild(35, 25);

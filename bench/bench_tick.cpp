@@ -1,6 +1,6 @@
 // The cost of one tick with and without a meal at each level, against a
 // window that does nothing: the rules alone.
-#include "Spiel.h"
+#include "game/Spiel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,8 +10,8 @@ namespace {
 
 class StillesFenster : public Fenster {
 public:
-    bool TimerLäuft() const override { return true; }
-    void SetzeTimerLäuft(bool) override {}
+    bool TimerLaeuft() const override { return true; }
+    void SetzeTimerLaeuft(bool) override {}
     void ZeigeSanduhr() override {}
     void ZeigeStandardzeiger() override {}
     void VerarbeiteAnstehendeEreignisse() override {}
@@ -21,7 +21,7 @@ public:
     void ZeichneHintergrund() override {}
     void SpielFeldRefresh() override {}
     void ZeichneKopfBild(std::int16_t, std::int16_t) override {}
-    void ZeichneKörperBild(std::int16_t, std::int16_t) override {}
+    void ZeichneKoerperBild(std::int16_t, std::int16_t) override {}
     void ZeichneSchwanzBild(std::int16_t, std::int16_t) override {}
     void ZeichneFutterBild(std::int16_t, std::int16_t) override {}
     void StelleHintergrundwiederher(std::int16_t, std::int16_t) override {}
@@ -32,7 +32,7 @@ public:
 
 const Spielstaerke& Stufe(const benchmark::State& state)
 {
-    static constexpr Spielstaerke stufen[] = {Anfänger, Fortgeschittener, Profi};
+    static constexpr Spielstaerke stufen[] = {Anfaenger, Fortgeschittener, Profi};
     return stufen[state.range(0)];
 }
 

@@ -12,9 +12,9 @@ class Fenster {
 public:
     virtual ~Fenster() = default;
 
-    virtual bool TimerLäuft() const = 0;
+    virtual bool TimerLaeuft() const = 0;
     // Stopping takes effect before the next tick would start.
-    virtual void SetzeTimerLäuft(bool läuft) = 0;
+    virtual void SetzeTimerLaeuft(bool laeuft) = 0;
 
     virtual void ZeigeSanduhr() = 0;
     virtual void ZeigeStandardzeiger() = 0;
@@ -31,7 +31,7 @@ public:
     virtual void SpielFeldRefresh() = 0;
 
     virtual void ZeichneKopfBild(std::int16_t X, std::int16_t Y) = 0;
-    virtual void ZeichneKörperBild(std::int16_t X, std::int16_t Y) = 0;
+    virtual void ZeichneKoerperBild(std::int16_t X, std::int16_t Y) = 0;
     virtual void ZeichneSchwanzBild(std::int16_t X, std::int16_t Y) = 0;
     virtual void ZeichneFutterBild(std::int16_t X, std::int16_t Y) = 0;
     virtual void StelleHintergrundwiederher(std::int16_t X, std::int16_t Y) = 0;

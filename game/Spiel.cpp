@@ -1,4 +1,4 @@
-#include "Spiel.h"
+#include "game/Spiel.h"
 
 #include <cmath>
 #include <utility>
@@ -59,8 +59,8 @@ Spiel::Spiel(Spielzustand& zustand, Fenster& fenster, Zufallsquelle zufall)
 
 void Spiel::InitSpielfeld()
 {
-    const bool timerLief = fenster.TimerLäuft();
-    fenster.SetzeTimerLäuft(false);
+    const bool timerLief = fenster.TimerLaeuft();
+    fenster.SetzeTimerLaeuft(false);
     fenster.ZeigeSanduhr();
     z.Spielfeld = Spielfeld(z.AnzahlSpalten, z.AnzahlZeilen);
     fenster.SkaliereSpielfeld();
@@ -74,10 +74,10 @@ void Spiel::InitSpielfeld()
     z.SchwanzX = 0;
     z.SchwanzY = 0;
     z.Spielfeld(0, 0) = Rechts;
-    FülleFeldMitFutter(z.StartFutter, 0);
-    FülleFeldMitHindernissen(z.StartHindernisse);
+    FuelleFeldMitFutter(z.StartFutter, 0);
+    FuelleFeldMitHindernissen(z.StartHindernisse);
     fenster.SpielFeldRefresh();
-    fenster.SetzeTimerLäuft(timerLief);
+    fenster.SetzeTimerLaeuft(timerLief);
     fenster.ZeigeStandardzeiger();
 }
 
@@ -94,7 +94,7 @@ std::int16_t Spiel::ZufallsIndex(std::int16_t anzahl)
     return static_cast<std::int16_t>(produkt);
 }
 
-void Spiel::FülleFeldMitFutter(std::int16_t AnzahlFutter, std::int16_t ZeichenFlag)
+void Spiel::FuelleFeldMitFutter(std::int16_t AnzahlFutter, std::int16_t ZeichenFlag)
 {
     fenster.ZeigeSanduhr();
     int gesetzt = 0;
@@ -111,7 +111,7 @@ void Spiel::FülleFeldMitFutter(std::int16_t AnzahlFutter, std::int16_t ZeichenF
     fenster.ZeigeStandardzeiger();
 }
 
-void Spiel::FülleFeldMitHindernissen(std::int16_t AnzahlHindernisse)
+void Spiel::FuelleFeldMitHindernissen(std::int16_t AnzahlHindernisse)
 {
     fenster.ZeigeSanduhr();
     int gesetzt = 0;
@@ -133,10 +133,10 @@ void Spiel::FülleFeldMitHindernissen(std::int16_t AnzahlHindernisse)
 void Spiel::Steuere(std::uint16_t Tastencode)
 {
     wartendeTasten.push_back(Tastencode);
-    if (steuerungLäuft)
+    if (steuerungLaeuft)
         return;
     {
-        Sperre sperre(steuerungLäuft);
+        Sperre sperre(steuerungLaeuft);
         fenster.VerarbeiteAnstehendeEreignisse();
     }
     for (const std::uint16_t taste : std::exchange(wartendeTasten, {}))
@@ -147,9 +147,9 @@ void Spiel::Steuere(std::uint16_t Tastencode)
 // start a second tick inside the first.
 void Spiel::Tick()
 {
-    if (tickLäuft)
+    if (tickLaeuft)
         return;
-    Sperre sperre(tickLäuft);
+    Sperre sperre(tickLaeuft);
     Tickschritte();
 }
 
@@ -161,7 +161,7 @@ void Spiel::Tickschritte()
 
     z.Spielfeld(z.KopfX, z.KopfY) = z.Richtung;
     fenster.StelleHintergrundwiederher(z.KopfX, z.KopfY);
-    fenster.ZeichneKörperBild(z.KopfX, z.KopfY);
+    fenster.ZeichneKoerperBild(z.KopfX, z.KopfY);
     Schritt(z.Richtung, z.KopfX, z.KopfY);
 
     if (z.KopfX < 0 || z.KopfY < 0 || z.KopfX > z.AnzahlSpalten - 1 || z.KopfY > z.AnzahlZeilen - 1) {
@@ -195,7 +195,7 @@ void Spiel::Tickschritte()
     fenster.StelleHintergrundwiederher(z.KopfX, z.KopfY);
     fenster.ZeichneKopfBild(z.KopfX, z.KopfY);
     fenster.PlaySound("FUTTER.WAV");
-    FülleFeldMitFutter(1, 1);
+    FuelleFeldMitFutter(1, 1);
     ++z.Laenge;
     fenster.SetzeFenstertitel(std::string(Anwendungstitel) + " " + Laengentext(z.Laenge) + " Meter lang");
 }

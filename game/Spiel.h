@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Fenster.h"
-#include "Spielzustand.h"
-#include "Zufallsgenerator.h"
+#include "game/Fenster.h"
+#include "game/Spielzustand.h"
+#include "game/Zufallsgenerator.h"
 
 #include <cstdint>
 #include <vector>
@@ -29,8 +29,8 @@ public:
     Spiel(Spielzustand& zustand, Fenster& fenster, Zufallsquelle zufall = Zufallsgenerator{});
 
     void InitSpielfeld();
-    void FülleFeldMitFutter(std::int16_t AnzahlFutter, std::int16_t ZeichenFlag);
-    void FülleFeldMitHindernissen(std::int16_t AnzahlHindernisse);
+    void FuelleFeldMitFutter(std::int16_t AnzahlFutter, std::int16_t ZeichenFlag);
+    void FuelleFeldMitHindernissen(std::int16_t AnzahlHindernisse);
 
     void Steuere(std::uint16_t Tastencode);
     void Tick();
@@ -46,8 +46,8 @@ private:
     Spielzustand& z;
     Fenster& fenster;
     Zufallsquelle zufall;
-    bool tickLäuft = false;
-    bool steuerungLäuft = false;
+    bool tickLaeuft = false;
+    bool steuerungLaeuft = false;
     std::vector<std::uint16_t> wartendeTasten;
 };
 

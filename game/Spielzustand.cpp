@@ -1,4 +1,4 @@
-#include "Spielzustand.h"
+#include "game/Spielzustand.h"
 
 namespace wuxo {
 

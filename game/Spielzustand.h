@@ -34,7 +34,7 @@ struct Spielstaerke {
     std::int32_t TickIntervallMs;
 };
 
-inline constexpr Spielstaerke Anfänger{24, 16, 30, 30, 400};
+inline constexpr Spielstaerke Anfaenger{24, 16, 30, 30, 400};
 inline constexpr Spielstaerke Fortgeschittener{40, 30, 50, 50, 200};
 inline constexpr Spielstaerke Profi{70, 50, 100, 200, 100};
 

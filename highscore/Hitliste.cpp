@@ -1,7 +1,7 @@
-#include "Hitliste.h"
+#include "highscore/Hitliste.h"
 
-#include "Spielzustand.h"
-#include "Zahlwert.h"
+#include "game/Spielzustand.h"
+#include "highscore/Zahlwert.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -1,6 +1,6 @@
-#include "Hitliste.h"
+#include "highscore/Hitliste.h"
 
-#include "Spielzustand.h"
+#include "game/Spielzustand.h"
 
 #include <QLabel>
 #include <QLineEdit>

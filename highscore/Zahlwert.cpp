@@ -1,4 +1,4 @@
-#include "Zahlwert.h"
+#include "highscore/Zahlwert.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "Kachelsatz.h"
+#include "render/Kachelsatz.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 
 namespace wuxo {
 
-enum class Kachel { Kopf, Körper, Schwanz, Futter, Hindernis };
+enum class Kachel { Kopf, Koerper, Schwanz, Futter, Hindernis };
 
 // The five tiles, each scaled once for every cell size in device pixels that
 // the board uses. Rounding the cell edges to whole pixels makes neighbouring

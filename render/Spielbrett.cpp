@@ -1,7 +1,7 @@
-#include "Spielbrett.h"
+#include "render/Spielbrett.h"
 
-#include "Zeiger.h"
-#include "Zellgeometrie.h"
+#include "render/Zeiger.h"
+#include "render/Zellgeometrie.h"
 
 #include <QPaintEvent>
 #include <QWindowStateChangeEvent>
@@ -96,7 +96,7 @@ void Spielbrett::SpielFeldRefresh()
             case Unten:
             case Oben:
                 if (schlange)
-                    MaleKachel(Kachel::Körper, x, y);
+                    MaleKachel(Kachel::Koerper, x, y);
                 break;
             case Futter:
                 MaleKachel(Kachel::Futter, x, y);
@@ -158,10 +158,10 @@ void Spielbrett::ZeichneKopfBild(std::int16_t X, std::int16_t Y)
         ZeichneEinzeln(Kachel::Kopf, X, Y);
 }
 
-void Spielbrett::ZeichneKörperBild(std::int16_t X, std::int16_t Y)
+void Spielbrett::ZeichneKoerperBild(std::int16_t X, std::int16_t Y)
 {
     if (!Minimiert())
-        ZeichneEinzeln(Kachel::Körper, X, Y);
+        ZeichneEinzeln(Kachel::Koerper, X, Y);
 }
 
 void Spielbrett::ZeichneSchwanzBild(std::int16_t X, std::int16_t Y)

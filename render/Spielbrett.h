@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Kachelsatz.h"
-#include "Spielzustand.h"
+#include "render/Kachelsatz.h"
+#include "game/Spielzustand.h"
 
 #include <QImage>
 #include <QPainter>
@@ -31,7 +31,7 @@ public:
     // While the window is minimized the snake tiles and the restores do
     // nothing; food and obstacles are drawn all the same.
     void ZeichneKopfBild(std::int16_t X, std::int16_t Y);
-    void ZeichneKörperBild(std::int16_t X, std::int16_t Y);
+    void ZeichneKoerperBild(std::int16_t X, std::int16_t Y);
     void ZeichneSchwanzBild(std::int16_t X, std::int16_t Y);
     void ZeichneFutterBild(std::int16_t X, std::int16_t Y);
     void ZeichnehindernisBild(std::int16_t X, std::int16_t Y);

@@ -1,4 +1,4 @@
-#include "Zeiger.h"
+#include "render/Zeiger.h"
 
 #include <QCursor>
 #include <QGuiApplication>

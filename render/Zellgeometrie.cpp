@@ -1,4 +1,4 @@
-#include "Zellgeometrie.h"
+#include "render/Zellgeometrie.h"
 
 #include <algorithm>
 #include <cmath>

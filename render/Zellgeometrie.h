@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Spielzustand.h"
+#include "game/Spielzustand.h"
 
 #include <cstdint>
 

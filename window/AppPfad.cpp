@@ -1,11 +1,11 @@
-#include "AppPfad.h"
+#include "window/AppPfad.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 namespace wuxo {
 
-QString AppPfadFür(const QString& Programmordner)
+QString AppPfadFuer(const QString& Programmordner)
 {
     const QDir ordner(Programmordner);
     const QString daten = ordner.exists(QStringLiteral("WUXO.HTML"))
@@ -16,7 +16,7 @@ QString AppPfadFür(const QString& Programmordner)
 
 QString AppPfad()
 {
-    return AppPfadFür(QCoreApplication::applicationDirPath());
+    return AppPfadFuer(QCoreApplication::applicationDirPath());
 }
 
 } // namespace wuxo

@@ -9,7 +9,7 @@ namespace wuxo {
 // in ../share/wuxo/ relative to its own folder, so the install can be moved
 // to any prefix. The help file marks the build tree, because an installed
 // bin/ holds nothing but programs.
-QString AppPfadFür(const QString& Programmordner);
+QString AppPfadFuer(const QString& Programmordner);
 
 // The rule above for the running executable.
 QString AppPfad();

@@ -1,12 +1,12 @@
-#include "Hauptfenster.h"
+#include "window/Hauptfenster.h"
 
-#include "AppPfad.h"
-#include "Hilfefenster.h"
-#include "Hitliste.h"
-#include "Infobox.h"
-#include "Spielbrett.h"
-#include "Tastatur.h"
-#include "Zeiger.h"
+#include "window/AppPfad.h"
+#include "window/Hilfefenster.h"
+#include "highscore/Hitliste.h"
+#include "window/Infobox.h"
+#include "render/Spielbrett.h"
+#include "window/Tastatur.h"
+#include "render/Zeiger.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -44,13 +44,13 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, QWidget* eltern)
     Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, [this] { spiel.Tick(); });
 
-    if (!klang.Verfügbar()) {
+    if (!klang.Verfuegbar()) {
         mm_Datei_Sound->setChecked(false);
         mm_Datei_Sound->setEnabled(false);
     }
     // The steering keys reach the game whatever has the focus in this window.
     qApp->installEventFilter(this);
-    WähleStufe(mm_Datei_Spielstärke_Anfänger, Anfänger);
+    WaehleStufe(mm_Datei_Spielstaerke_Anfaenger, Anfaenger);
     wuxo::ZeigeStandardzeiger();
 }
 
@@ -76,18 +76,18 @@ void Hauptfenster::BaueMenue()
     mm_Datei_Sound->setCheckable(true);
     mm_Datei_Sound->setChecked(true);
 
-    QMenu* mm_Datei_Spielstärke = mm_Datei->addMenu("Spiels&tärke");
+    QMenu* mm_Datei_Spielstaerke = mm_Datei->addMenu("Spiels&tärke");
     auto* stufen = new QActionGroup(this);
     const auto stufe = [&](const char* beschriftung, const Spielstaerke& werte) {
-        QAction* eintrag = mm_Datei_Spielstärke->addAction(beschriftung);
+        QAction* eintrag = mm_Datei_Spielstaerke->addAction(beschriftung);
         eintrag->setCheckable(true);
         stufen->addAction(eintrag);
-        connect(eintrag, &QAction::triggered, this, [this, eintrag, &werte] { WähleStufe(eintrag, werte); });
+        connect(eintrag, &QAction::triggered, this, [this, eintrag, &werte] { WaehleStufe(eintrag, werte); });
         return eintrag;
     };
-    mm_Datei_Spielstärke_Anfänger = stufe("&Anfänger", Anfänger);
-    mm_Datei_Spielstärke_Fortgeschittener = stufe("&Fortgeschittener", Fortgeschittener);
-    mm_Datei_Spielstärke_Profi = stufe("&Profi", Profi);
+    mm_Datei_Spielstaerke_Anfaenger = stufe("&Anfänger", Anfaenger);
+    mm_Datei_Spielstaerke_Fortgeschittener = stufe("&Fortgeschittener", Fortgeschittener);
+    mm_Datei_Spielstaerke_Profi = stufe("&Profi", Profi);
 
     mm_Datei->addSeparator();
     mm_Datei_Ende = mm_Datei->addAction("&Ende", QKeySequence(Qt::Key_F4), this, &Hauptfenster::Ende);
@@ -97,7 +97,7 @@ void Hauptfenster::BaueMenue()
     Hilfe_Info = hilfeMenue->addAction("I&nfo", this, &Hauptfenster::ZeigeInfo);
 }
 
-void Hauptfenster::WähleStufe(QAction* eintrag, const Spielstaerke& stufe)
+void Hauptfenster::WaehleStufe(QAction* eintrag, const Spielstaerke& stufe)
 {
     eintrag->setChecked(true);
     zustand.UebernimmStufe(stufe);
@@ -138,7 +138,7 @@ void Hauptfenster::ZeigeBestenliste()
     Hitliste dialog(this);
     dialog.Punkte->setText("0");
     dialog.exec();
-    SetzeTimerLäuft(timerLief);
+    SetzeTimerLaeuft(timerLief);
 }
 
 void Hauptfenster::ZeigeHilfe()
@@ -153,7 +153,7 @@ void Hauptfenster::ZeigeInfo()
     const bool timerLief = Timer1.isActive();
     Timer1.stop();
     Infobox(Anwendungstitel, windowIcon(), this).exec();
-    SetzeTimerLäuft(timerLief);
+    SetzeTimerLaeuft(timerLief);
 }
 
 void Hauptfenster::Ende()
@@ -184,11 +184,11 @@ bool Hauptfenster::eventFilter(QObject* ziel, QEvent* ereignis)
 
 // ---------------------------------------------------------------- the window as the rules see it
 
-bool Hauptfenster::TimerLäuft() const { return Timer1.isActive(); }
+bool Hauptfenster::TimerLaeuft() const { return Timer1.isActive(); }
 
-void Hauptfenster::SetzeTimerLäuft(bool läuft)
+void Hauptfenster::SetzeTimerLaeuft(bool laeuft)
 {
-    if (läuft)
+    if (laeuft)
         Timer1.start();
     else
         Timer1.stop();
@@ -203,7 +203,7 @@ void Hauptfenster::SkaliereSpielfeld() { brett->SkaliereSpielfeld(); }
 void Hauptfenster::ZeichneHintergrund() { brett->ZeichneHintergrund(); }
 void Hauptfenster::SpielFeldRefresh() { brett->SpielFeldRefresh(); }
 void Hauptfenster::ZeichneKopfBild(std::int16_t X, std::int16_t Y) { brett->ZeichneKopfBild(X, Y); }
-void Hauptfenster::ZeichneKörperBild(std::int16_t X, std::int16_t Y) { brett->ZeichneKörperBild(X, Y); }
+void Hauptfenster::ZeichneKoerperBild(std::int16_t X, std::int16_t Y) { brett->ZeichneKoerperBild(X, Y); }
 void Hauptfenster::ZeichneSchwanzBild(std::int16_t X, std::int16_t Y) { brett->ZeichneSchwanzBild(X, Y); }
 void Hauptfenster::ZeichneFutterBild(std::int16_t X, std::int16_t Y) { brett->ZeichneFutterBild(X, Y); }
 void Hauptfenster::StelleHintergrundwiederher(std::int16_t X, std::int16_t Y) { brett->StelleHintergrundwiederher(X, Y); }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Fenster.h"
-#include "Klang.h"
-#include "Spiel.h"
-#include "Spielzustand.h"
+#include "game/Fenster.h"
+#include "window/Klang.h"
+#include "game/Spiel.h"
+#include "game/Spielzustand.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -36,9 +36,9 @@ public:
     QAction* mm_Datei_Anhalfen;
     QAction* mm_Datei_HitList;
     QAction* mm_Datei_Sound;
-    QAction* mm_Datei_Spielstärke_Anfänger;
-    QAction* mm_Datei_Spielstärke_Fortgeschittener;
-    QAction* mm_Datei_Spielstärke_Profi;
+    QAction* mm_Datei_Spielstaerke_Anfaenger;
+    QAction* mm_Datei_Spielstaerke_Fortgeschittener;
+    QAction* mm_Datei_Spielstaerke_Profi;
     QAction* mm_Datei_Ende;
     QAction* Hilfe_Hilfe;
     QAction* Hilfe_Info;
@@ -52,7 +52,7 @@ protected:
 
 private:
     void BaueMenue();
-    void WähleStufe(QAction* eintrag, const Spielstaerke& stufe);
+    void WaehleStufe(QAction* eintrag, const Spielstaerke& stufe);
     void NeuesSpiel();
     void AnhaltenOderFortsetzen();
     void ZeigeBestenliste();
@@ -61,8 +61,8 @@ private:
     void Ende();
 
     // The window as the rules see it.
-    bool TimerLäuft() const override;
-    void SetzeTimerLäuft(bool läuft) override;
+    bool TimerLaeuft() const override;
+    void SetzeTimerLaeuft(bool laeuft) override;
     void ZeigeSanduhr() override;
     void ZeigeStandardzeiger() override;
     void VerarbeiteAnstehendeEreignisse() override;
@@ -72,7 +72,7 @@ private:
     void ZeichneHintergrund() override;
     void SpielFeldRefresh() override;
     void ZeichneKopfBild(std::int16_t X, std::int16_t Y) override;
-    void ZeichneKörperBild(std::int16_t X, std::int16_t Y) override;
+    void ZeichneKoerperBild(std::int16_t X, std::int16_t Y) override;
     void ZeichneSchwanzBild(std::int16_t X, std::int16_t Y) override;
     void ZeichneFutterBild(std::int16_t X, std::int16_t Y) override;
     void StelleHintergrundwiederher(std::int16_t X, std::int16_t Y) override;

@@ -1,4 +1,4 @@
-#include "Hilfefenster.h"
+#include "window/Hilfefenster.h"
 
 #include <QFileInfo>
 #include <QKeySequence>
@@ -36,8 +36,8 @@ Hilfefenster::Hilfefenster(const QString& Ordner, QWidget* eltern)
                              .arg(datei.absoluteFilePath().toHtmlEscaped()));
     }
 
-    auto* schließen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(schließen, &QShortcut::activated, this, &QWidget::close);
+    auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(schliessen, &QShortcut::activated, this, &QWidget::close);
 }
 
 void Hilfefenster::Zeige()

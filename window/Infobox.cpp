@@ -1,4 +1,4 @@
-#include "Infobox.h"
+#include "window/Infobox.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -9,16 +9,16 @@ namespace wuxo {
 
 namespace {
 
-constexpr int Bildgröße = 64;
+constexpr int Bildgroesse = 64;
 
 // The game's icons are pixel art: a small one is enlarged by whole pixels so
 // that it stays sharp.
-QPixmap GroßesBild(const QIcon& symbol)
+QPixmap GrossesBild(const QIcon& symbol)
 {
-    const QPixmap bild = symbol.pixmap(Bildgröße, Bildgröße);
-    if (bild.isNull() || bild.width() >= Bildgröße)
+    const QPixmap bild = symbol.pixmap(Bildgroesse, Bildgroesse);
+    if (bild.isNull() || bild.width() >= Bildgroesse)
         return bild;
-    return bild.scaled(bild.size() * (Bildgröße / bild.width()), Qt::KeepAspectRatio, Qt::FastTransformation);
+    return bild.scaled(bild.size() * (Bildgroesse / bild.width()), Qt::KeepAspectRatio, Qt::FastTransformation);
 }
 
 } // namespace
@@ -29,14 +29,14 @@ Infobox::Infobox(const QString& Titel, const QIcon& Symbol, QWidget* eltern)
     setWindowTitle(QStringLiteral("Info über %1").arg(Titel));
 
     auto* bild = new QLabel;
-    bild->setPixmap(GroßesBild(Symbol));
+    bild->setPixmap(GrossesBild(Symbol));
     bild->setAlignment(Qt::AlignTop);
 
     auto* name = new QLabel(Titel);
-    QFont groß = name->font();
-    groß.setPointSizeF(groß.pointSizeF() * 1.6);
-    groß.setBold(true);
-    name->setFont(groß);
+    QFont gross = name->font();
+    gross.setPointSizeF(gross.pointSizeF() * 1.6);
+    gross.setBold(true);
+    name->setFont(gross);
 
     auto* texte = new QVBoxLayout;
     texte->setSpacing(6);
@@ -50,14 +50,14 @@ Infobox::Infobox(const QString& Titel, const QIcon& Symbol, QWidget* eltern)
     oben->addSpacing(20);
     oben->addLayout(texte, 1);
 
-    auto* knöpfe = new QDialogButtonBox(QDialogButtonBox::Ok);
-    connect(knöpfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok);
+    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 14);
     layout->setSpacing(18);
     layout->addLayout(oben);
-    layout->addWidget(knöpfe);
+    layout->addWidget(knoepfe);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

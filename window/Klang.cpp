@@ -1,4 +1,4 @@
-#include "Klang.h"
+#include "window/Klang.h"
 
 #include <QAudioDevice>
 #include <QFileInfo>
@@ -10,9 +10,9 @@ namespace wuxo {
 
 Klang::Klang(const QString& Ordner, QObject* eltern)
     : QObject(eltern)
-    , verfügbar(!QMediaDevices::audioOutputs().isEmpty())
+    , verfuegbar(!QMediaDevices::audioOutputs().isEmpty())
 {
-    if (!verfügbar)
+    if (!verfuegbar)
         return;
     for (const QString& datei : {QStringLiteral("STEP.WAV"), QStringLiteral("FUTTER.WAV"), QStringLiteral("ENDE.WAV")}) {
         const QFileInfo quelle(Ordner + datei);
@@ -25,9 +25,9 @@ Klang::Klang(const QString& Ordner, QObject* eltern)
     }
 }
 
-bool Klang::Verfügbar() const
+bool Klang::Verfuegbar() const
 {
-    return verfügbar;
+    return verfuegbar;
 }
 
 void Klang::Spiele(const QString& Datei)

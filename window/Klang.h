@@ -20,7 +20,7 @@ public:
     explicit Klang(const QString& Ordner, QObject* eltern = nullptr);
 
     // Whether the machine had an audio output when this object was made.
-    bool Verfügbar() const;
+    bool Verfuegbar() const;
 
     // Starts the named effect ("STEP.WAV", "FUTTER.WAV", "ENDE.WAV") and
     // returns at once. A file that was missing or could not be decoded plays
@@ -28,7 +28,7 @@ public:
     void Spiele(const QString& Datei);
 
 private:
-    bool verfügbar;
+    bool verfuegbar;
     QHash<QString, QSoundEffect*> effekte;
 };
 

@@ -1,6 +1,6 @@
-#include "Tastatur.h"
+#include "window/Tastatur.h"
 
-#include "Spiel.h"
+#include "game/Spiel.h"
 
 #include <QKeyEvent>
 

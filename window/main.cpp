@@ -1,4 +1,4 @@
-#include "Hauptfenster.h"
+#include "window/Hauptfenster.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Fenster.h"
+#include "game/Fenster.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,18 +13,18 @@
 class AufzeichnendesFenster : public wuxo::Fenster {
 public:
     std::vector<std::string> aufrufe;
-    bool timerLäuft = false;
+    bool timerLaeuft = false;
     bool minimiert = false;
     int spielenden = 0;
     std::string titel;
     // Runs inside "process pending events", standing in for events queued then.
     std::function<void()> anstehendeEreignisse;
 
-    bool TimerLäuft() const override { return timerLäuft; }
-    void SetzeTimerLäuft(bool läuft) override
+    bool TimerLaeuft() const override { return timerLaeuft; }
+    void SetzeTimerLaeuft(bool laeuft) override
     {
-        timerLäuft = läuft;
-        merke(läuft ? "Timer an" : "Timer aus");
+        timerLaeuft = laeuft;
+        merke(laeuft ? "Timer an" : "Timer aus");
     }
     void ZeigeSanduhr() override { merke("Sanduhr"); }
     void ZeigeStandardzeiger() override { merke("Standardzeiger"); }
@@ -44,7 +44,7 @@ public:
     void ZeichneHintergrund() override { merke("Hintergrund"); }
     void SpielFeldRefresh() override { merke("Refresh"); }
     void ZeichneKopfBild(std::int16_t X, std::int16_t Y) override { merke("Kopf", X, Y); }
-    void ZeichneKörperBild(std::int16_t X, std::int16_t Y) override { merke("Körper", X, Y); }
+    void ZeichneKoerperBild(std::int16_t X, std::int16_t Y) override { merke("Körper", X, Y); }
     void ZeichneSchwanzBild(std::int16_t X, std::int16_t Y) override { merke("Schwanz", X, Y); }
     void ZeichneFutterBild(std::int16_t X, std::int16_t Y) override { merke("Futter", X, Y); }
     void StelleHintergrundwiederher(std::int16_t X, std::int16_t Y) override { merke("Wiederher", X, Y); }
@@ -52,7 +52,7 @@ public:
     void Spielende() override
     {
         ++spielenden;
-        timerLäuft = false;
+        timerLaeuft = false;
         merke("Spielende");
     }
 

@@ -1,5 +1,5 @@
-#include "AufzeichnendesFenster.h"
-#include "Spiel.h"
+#include "tests/game/AufzeichnendesFenster.h"
+#include "game/Spiel.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ protected:
                     return r;
                 }};
 
-    void SetUp() override { LeeresBrett(Anfänger); }
+    void SetUp() override { LeeresBrett(Anfaenger); }
 
     void LeeresBrett(const Spielstaerke& stufe)
     {
@@ -80,7 +80,7 @@ TEST_P(FrischesBrett, SchlangeFutterUndHindernisseStehenFest)
     AufzeichnendesFenster fenster;
     Spiel spiel(z, fenster);
     z.UebernimmStufe(stufe);
-    fenster.timerLäuft = true;
+    fenster.timerLaeuft = true;
     spiel.InitSpielfeld();
 
     EXPECT_EQ(z.Spielfeld.Breite(), stufe.AnzahlSpalten + 1);
@@ -107,13 +107,13 @@ TEST_P(FrischesBrett, SchlangeFutterUndHindernisseStehenFest)
     for (int y = 0; y < z.Spielfeld.Hoehe(); ++y)
         EXPECT_EQ(z.Spielfeld(stufe.AnzahlSpalten, y), Leer) << "Zusatzspalte beschrieben bei y=" << y;
 
-    EXPECT_TRUE(fenster.timerLäuft) << "InitSpielfeld muss den Timer so lassen, wie es ihn fand";
+    EXPECT_TRUE(fenster.timerLaeuft) << "InitSpielfeld muss den Timer so lassen, wie es ihn fand";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stufen, FrischesBrett,
     ::testing::Values(
-        std::make_tuple(Anfänger, std::vector<std::pair<int, int>>{{0, 7}, {0, 10}, {1, 2}},
+        std::make_tuple(Anfaenger, std::vector<std::pair<int, int>>{{0, 7}, {0, 10}, {1, 2}},
                         std::vector<std::pair<int, int>>{{0, 14}, {0, 15}, {1, 5}}),
         std::make_tuple(Fortgeschittener, std::vector<std::pair<int, int>>{{0, 20}, {0, 27}, {1, 13}},
                         std::vector<std::pair<int, int>>{{0, 11}, {0, 17}, {0, 26}}),
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SpielTest, InitSpielfeldRuftDasFensterInDerRichtigenReihenfolge)
 {
-    fenster.timerLäuft = true;
+    fenster.timerLaeuft = true;
     z.StartFutter = 1;
     spiel.InitSpielfeld();
     EXPECT_EQ(fenster.aufrufe, (Aufrufe{"Timer aus", "Sanduhr", "Skalieren", "Titel Wuxo", "Hintergrund", "Sanduhr",
@@ -137,13 +137,13 @@ TEST_F(SpielTest, NachFuenfhundertVersuchenGibtDasStreuenAuf)
         ++ziehungen;
         return 0.0f; // always (0, 0), the tail's cell
     });
-    zaehlend.FülleFeldMitFutter(5, 1);
+    zaehlend.FuelleFeldMitFutter(5, 1);
     EXPECT_EQ(ziehungen, 1000) << "500 Versuche zu je zwei Ziehungen";
     EXPECT_EQ(Zaehle(z, Futter), 0);
     EXPECT_EQ(fenster.aufrufe, (Aufrufe{"Sanduhr", "Standardzeiger"}));
 
     ziehungen = 0;
-    zaehlend.FülleFeldMitHindernissen(5);
+    zaehlend.FuelleFeldMitHindernissen(5);
     EXPECT_EQ(ziehungen, 1000);
     EXPECT_EQ(Zaehle(z, Hindernis), 1) << "(0, 1) ist frei und wird beim ersten Versuch belegt";
 }
@@ -151,7 +151,7 @@ TEST_F(SpielTest, NachFuenfhundertVersuchenGibtDasStreuenAuf)
 TEST_F(SpielTest, FutterWirdVorDemSpeichernGezeichnetUndErfolgreicheVersucheZaehlen)
 {
     zufallswerte = {0.5f, 0.5f, 0.0f, 0.99f};
-    spiel.FülleFeldMitFutter(2, 1);
+    spiel.FuelleFeldMitFutter(2, 1);
     EXPECT_EQ(z.Spielfeld(12, 8), Futter);
     EXPECT_EQ(z.Spielfeld(0, 15), Futter);
     EXPECT_EQ(fenster.aufrufe, (Aufrufe{"Sanduhr", "Futter 12,8", "Futter 0,15", "Standardzeiger"}));
@@ -166,11 +166,11 @@ TEST_P(Zufallsrand, GestreuteDingeBleibenImGitter)
     AufzeichnendesFenster fenster;
     const float r = GetParam();
     Spiel spiel(z, fenster, [r] { return r; });
-    for (const Spielstaerke& stufe : {Anfänger, Fortgeschittener, Profi}) {
+    for (const Spielstaerke& stufe : {Anfaenger, Fortgeschittener, Profi}) {
         z.UebernimmStufe(stufe);
         z.Spielfeld = Spielfeld(z.AnzahlSpalten, z.AnzahlZeilen);
-        spiel.FülleFeldMitFutter(1, 0);
-        spiel.FülleFeldMitHindernissen(1);
+        spiel.FuelleFeldMitFutter(1, 0);
+        spiel.FuelleFeldMitHindernissen(1);
         ASSERT_EQ(Zaehle(z, Futter), 1);
         ASSERT_EQ(Zaehle(z, Hindernis), 1);
         for (int x = 0; x < z.Spielfeld.Breite(); ++x)
@@ -347,13 +347,13 @@ TEST_F(SpielTest, NeuesSpielSpieltNurEinBrettMitKopfImFeldWeiter)
     spiel.Tick();
     EXPECT_TRUE(spiel.FeldWeiterspielbar()) << "Ende am eigenen Körper, Schwanz nie bewegt";
 
-    LeeresBrett(Anfänger);
+    LeeresBrett(Anfaenger);
     spiel.Steuere(TastePfeilOben);
     spiel.Tick();
     ASSERT_EQ(z.KopfY, -1);
     EXPECT_FALSE(spiel.FeldWeiterspielbar()) << "der Kopf liegt außerhalb des Gitters";
 
-    LeeresBrett(Anfänger);
+    LeeresBrett(Anfaenger);
     spiel.Tick();
     EXPECT_FALSE(spiel.FeldWeiterspielbar()) << "der Schwanz hat sich bewegt";
 }

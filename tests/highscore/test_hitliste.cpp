@@ -1,5 +1,5 @@
-#include "Hitliste.h"
-#include "Zahlwert.h"
+#include "highscore/Hitliste.h"
+#include "highscore/Zahlwert.h"
 
 #include <QApplication>
 #include <QFile>

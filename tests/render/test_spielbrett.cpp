@@ -1,4 +1,4 @@
-#include "Spielbrett.h"
+#include "render/Spielbrett.h"
 
 #include <QTest>
 #include <QtMath>
@@ -107,8 +107,8 @@ Zeichenoperation Operation(Kachel kachel)
     switch (kachel) {
     case Kachel::Kopf:
         return &Spielbrett::ZeichneKopfBild;
-    case Kachel::Körper:
-        return &Spielbrett::ZeichneKörperBild;
+    case Kachel::Koerper:
+        return &Spielbrett::ZeichneKoerperBild;
     case Kachel::Schwanz:
         return &Spielbrett::ZeichneSchwanzBild;
     case Kachel::Futter:
@@ -123,7 +123,7 @@ void KachelSpalte()
 {
     QTest::addColumn<Kachel>("kachel");
     QTest::newRow("head") << Kachel::Kopf;
-    QTest::newRow("body") << Kachel::Körper;
+    QTest::newRow("body") << Kachel::Koerper;
     QTest::newRow("tail") << Kachel::Schwanz;
     QTest::newRow("food") << Kachel::Futter;
     QTest::newRow("obstacle") << Kachel::Hindernis;
@@ -142,7 +142,7 @@ private slots:
         QTest::addColumn<int>("zellBreite");
         QTest::addColumn<int>("zellHoehe");
         // 7005 x 4995 twips: 291.875 and 312.19.
-        QTest::newRow("beginner, small") << Anfänger << QSize(467, 333) << 292 << 312;
+        QTest::newRow("beginner, small") << Anfaenger << QSize(467, 333) << 292 << 312;
         QTest::newRow("expert, full HD") << Profi << QSize(1920, 1080) << 411 << 324;
     }
 
@@ -166,7 +166,7 @@ private slots:
     {
         QTest::addColumn<Spielstaerke>("stufe");
         QTest::addColumn<QSize>("groesse");
-        QTest::newRow("beginner, 19.47 x 20.8 px") << Anfänger << QSize(467, 333);
+        QTest::newRow("beginner, 19.47 x 20.8 px") << Anfaenger << QSize(467, 333);
         QTest::newRow("intermediate, 15.3 x 15.2 px") << Fortgeschittener << QSize(613, 457);
         QTest::newRow("expert, 14.27 x 14 px") << Profi << QSize(1000, 700);
     }
@@ -179,7 +179,7 @@ private slots:
         const QImage hintergrund = b.Hintergrund();
         QCOMPARE(b.brett.Leinwand(), hintergrund);
 
-        const Zeichenoperation operationen[] = {&Spielbrett::ZeichneKopfBild, &Spielbrett::ZeichneKörperBild,
+        const Zeichenoperation operationen[] = {&Spielbrett::ZeichneKopfBild, &Spielbrett::ZeichneKoerperBild,
                                                 &Spielbrett::ZeichneSchwanzBild, &Spielbrett::ZeichneFutterBild,
                                                 &Spielbrett::ZeichnehindernisBild};
         for (std::int16_t x = 3; x <= 5; ++x)
@@ -203,7 +203,7 @@ private slots:
     void DurchsichtigePixelZeigenDenHintergrund()
     {
         QFETCH(Kachel, kachel);
-        Brett b(Anfänger, QSize(467, 333));
+        Brett b(Anfaenger, QSize(467, 333));
         (b.brett.*Operation(kachel))(6, 2);
 
         const QRect zelle = b.brett.Zellrechteck(6, 2);
@@ -221,8 +221,8 @@ private slots:
         QTest::addColumn<Kachel>("oben");
         QTest::newRow("head over food scattered onto it") << std::int16_t{Futter} << Kachel::Futter << Kachel::Kopf;
         QTest::newRow("head that hit an obstacle") << std::int16_t{Hindernis} << Kachel::Hindernis << Kachel::Kopf;
-        QTest::newRow("head that bit the body") << std::int16_t{Oben} << Kachel::Körper << Kachel::Kopf;
-        QTest::newRow("tail over its body cell") << std::int16_t{Rechts} << Kachel::Körper << Kachel::Schwanz;
+        QTest::newRow("head that bit the body") << std::int16_t{Oben} << Kachel::Koerper << Kachel::Kopf;
+        QTest::newRow("tail over its body cell") << std::int16_t{Rechts} << Kachel::Koerper << Kachel::Schwanz;
     }
 
     void KopfUndSchwanzLiegenObenauf()
@@ -230,7 +230,7 @@ private slots:
         QFETCH(std::int16_t, zellcode);
         QFETCH(Kachel, unten);
         QFETCH(Kachel, oben);
-        Brett b(Anfänger, QSize(467, 333));
+        Brett b(Anfaenger, QSize(467, 333));
         b.zustand.Spielfeld(7, 5) = zellcode;
         if (oben == Kachel::Kopf) {
             b.zustand.KopfX = 7;
@@ -262,7 +262,7 @@ private slots:
     void KeinKopfNachSpielendeAusserhalb()
     {
         QFETCH(QPoint, kopf);
-        Brett b(Anfänger, QSize(467, 333));
+        Brett b(Anfaenger, QSize(467, 333));
         b.zustand.KopfX = static_cast<std::int16_t>(kopf.x());
         b.zustand.KopfY = static_cast<std::int16_t>(kopf.y());
         b.zustand.SchwanzX = 0;
@@ -279,7 +279,7 @@ private slots:
         QTest::addColumn<bool>("zeichnet");
         QTest::newRow("restore") << Zeichenoperation{&Spielbrett::StelleHintergrundwiederher} << false;
         QTest::newRow("head") << Zeichenoperation{&Spielbrett::ZeichneKopfBild} << false;
-        QTest::newRow("body") << Zeichenoperation{&Spielbrett::ZeichneKörperBild} << false;
+        QTest::newRow("body") << Zeichenoperation{&Spielbrett::ZeichneKoerperBild} << false;
         QTest::newRow("tail") << Zeichenoperation{&Spielbrett::ZeichneSchwanzBild} << false;
         QTest::newRow("food") << Zeichenoperation{&Spielbrett::ZeichneFutterBild} << true;
         QTest::newRow("obstacle") << Zeichenoperation{&Spielbrett::ZeichnehindernisBild} << true;
@@ -289,7 +289,7 @@ private slots:
     {
         QFETCH(Zeichenoperation, operation);
         QFETCH(bool, zeichnet);
-        Brett b(Anfänger, QSize(467, 333));
+        Brett b(Anfaenger, QSize(467, 333));
         // A cell with a tile on it shows whether a restore happened, an empty
         // one whether a tile was drawn.
         if (operation == Zeichenoperation{&Spielbrett::StelleHintergrundwiederher})
@@ -303,7 +303,7 @@ private slots:
 
     void WiederhergestelltZeichnetNeu()
     {
-        Brett b(Anfänger, QSize(467, 333));
+        Brett b(Anfaenger, QSize(467, 333));
         b.brett.show();
         QVERIFY(QTest::qWaitForWindowExposed(&b.brett));
         b.brett.setWindowState(Qt::WindowMinimized);
@@ -332,7 +332,7 @@ private slots:
         QFETCH(QSize, groesse);
         QFETCH(int, zellBreite);
         QFETCH(int, zellHoehe);
-        Brett b(Anfänger, QSize(467, 333));
+        Brett b(Anfaenger, QSize(467, 333));
         b.brett.ZeichneFutterBild(2, 2);
         const QImage vorher = b.brett.Leinwand();
 
@@ -348,7 +348,7 @@ private slots:
     // what a 16-bit position holds.
     void RiesigesBrettZeichnetDieLetzteSpalteAnIhrenPlatz()
     {
-        Brett b(Anfänger, QSize(3000, 300));
+        Brett b(Anfaenger, QSize(3000, 300));
         QCOMPARE(b.brett.ZellBreite(), 1875);
         QCOMPARE(b.brett.ZellHoehe(), 281);
         b.zustand.Spielfeld(23, 15) = Hindernis;
@@ -382,7 +382,7 @@ private slots:
     void LeererClientbereichZeichnetNichts()
     {
         QFETCH(bool, minimiert);
-        Spielzustand zustand = LeeresBrett(Anfänger);
+        Spielzustand zustand = LeeresBrett(Anfaenger);
         Spielbrett brett(zustand);
         if (minimiert) {
             brett.setWindowState(Qt::WindowMinimized);
@@ -394,7 +394,7 @@ private slots:
         brett.ZeichneHintergrund();
         brett.SpielFeldRefresh();
         for (Zeichenoperation operation :
-             {&Spielbrett::StelleHintergrundwiederher, &Spielbrett::ZeichneKopfBild, &Spielbrett::ZeichneKörperBild,
+             {&Spielbrett::StelleHintergrundwiederher, &Spielbrett::ZeichneKopfBild, &Spielbrett::ZeichneKoerperBild,
               &Spielbrett::ZeichneSchwanzBild, &Spielbrett::ZeichneFutterBild, &Spielbrett::ZeichnehindernisBild})
             (brett.*operation)(0, 0);
         QVERIFY(!brett.FeldBereit());
@@ -412,7 +412,7 @@ private slots:
     // game on an obstacle appears over it.
     void FreilegenZeichnetAusDemSpielzustand()
     {
-        Brett b(Anfänger, QSize(467, 333));
+        Brett b(Anfaenger, QSize(467, 333));
         b.brett.show();
         QVERIFY(QTest::qWaitForWindowExposed(&b.brett));
         QCoreApplication::processEvents();

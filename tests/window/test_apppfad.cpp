@@ -1,4 +1,4 @@
-#include "AppPfad.h"
+#include "window/AppPfad.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,16 +41,16 @@ private slots:
 
         QTemporaryDir wurzel;
         QVERIFY(wurzel.isValid());
-        const QDir präfix(wurzel.path());
+        const QDir praefix(wurzel.path());
         for (const QString& datei : dateien) {
-            QVERIFY(präfix.mkpath(QFileInfo(datei).path()));
-            QFile f(präfix.filePath(datei));
+            QVERIFY(praefix.mkpath(QFileInfo(datei).path()));
+            QFile f(praefix.filePath(datei));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
 
-        QCOMPARE(AppPfadFür(präfix.filePath(programmordner)), präfix.filePath(erwartet));
+        QCOMPARE(AppPfadFuer(praefix.filePath(programmordner)), praefix.filePath(erwartet));
         // Callers may or may not end the folder with a slash.
-        QCOMPARE(AppPfadFür(präfix.filePath(programmordner) + "/"), präfix.filePath(erwartet));
+        QCOMPARE(AppPfadFuer(praefix.filePath(programmordner) + "/"), praefix.filePath(erwartet));
     }
 };
 

@@ -1,10 +1,10 @@
 // The real main window on the offscreen platform: play states, menu, game
 // over, modal windows and the steering keys.
-#include "Hauptfenster.h"
-#include "Hilfefenster.h"
-#include "Hitliste.h"
-#include "Infobox.h"
-#include "Spielbrett.h"
+#include "window/Hauptfenster.h"
+#include "window/Hilfefenster.h"
+#include "highscore/Hitliste.h"
+#include "window/Infobox.h"
+#include "render/Spielbrett.h"
 
 #include <QAction>
 #include <QApplication>
@@ -127,8 +127,8 @@ private slots:
     {
         QCOMPARE(fenster->windowTitle(), QString("Wuxo"));
         PruefeMenue(Zustand::Bereit);
-        QVERIFY(fenster->mm_Datei_Spielstärke_Anfänger->isChecked());
-        QVERIFY(!fenster->mm_Datei_Spielstärke_Profi->isChecked());
+        QVERIFY(fenster->mm_Datei_Spielstaerke_Anfaenger->isChecked());
+        QVERIFY(!fenster->mm_Datei_Spielstaerke_Profi->isChecked());
         QCOMPARE(fenster->Timer1.interval(), 400);
         QCOMPARE(fenster->Zustand().AnzahlSpalten, 24);
         QCOMPARE(fenster->Zustand().KopfX, 2);
@@ -180,9 +180,9 @@ private slots:
     {
         QFETCH(Zustand, zustand);
         Bringe(zustand);
-        fenster->mm_Datei_Spielstärke_Profi->trigger();
-        QVERIFY(fenster->mm_Datei_Spielstärke_Profi->isChecked());
-        QVERIFY(!fenster->mm_Datei_Spielstärke_Anfänger->isChecked());
+        fenster->mm_Datei_Spielstaerke_Profi->trigger();
+        QVERIFY(fenster->mm_Datei_Spielstaerke_Profi->isChecked());
+        QVERIFY(!fenster->mm_Datei_Spielstaerke_Anfaenger->isChecked());
         QCOMPARE(fenster->Zustand().AnzahlSpalten, 70);
         QCOMPARE(fenster->Zustand().KopfX, 2);
         QCOMPARE(fenster->Timer1.interval(), 100);
@@ -303,7 +303,7 @@ private slots:
         QFETCH(int, richtung);
         QTest::keyClick(fenster->menuBar(), Qt::Key(taste), zusatz);
         QCOMPARE(int(fenster->Zustand().Richtung), richtung);
-        fenster->mm_Datei_Spielstärke_Anfänger->trigger();
+        fenster->mm_Datei_Spielstaerke_Anfaenger->trigger();
         QTest::keyClick(fenster->centralWidget(), Qt::Key(taste), zusatz);
         QCOMPARE(int(fenster->Zustand().Richtung), richtung);
     }

@@ -1,4 +1,4 @@
-#include "Hilfefenster.h"
+#include "window/Hilfefenster.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "Infobox.h"
+#include "window/Infobox.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

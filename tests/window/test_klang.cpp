@@ -1,4 +1,4 @@
-#include "Klang.h"
+#include "window/Klang.h"
 
 #include <QAudioDevice>
 #include <QFile>
@@ -15,7 +15,7 @@ private slots:
     void VerfuegbarFolgtDenAudioausgaengen()
     {
         const Klang klang(QStringLiteral("/nicht/vorhanden/"));
-        QCOMPARE(klang.Verfügbar(), !QMediaDevices::audioOutputs().isEmpty());
+        QCOMPARE(klang.Verfuegbar(), !QMediaDevices::audioOutputs().isEmpty());
     }
 
     // Whatever lies in the folder, and whether or not the machine can play at

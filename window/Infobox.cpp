@@ -1,5 +1,7 @@
 #include "window/Infobox.h"
 
+#include "window/Version.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,7 +44,7 @@ Infobox::Infobox(const QString& Titel, const QIcon& Symbol, QWidget* eltern)
     texte->setSpacing(6);
     texte->addWidget(name);
     texte->addWidget(new QLabel(QStringLiteral("Developed for 32 Bit by: Quendral")));
-    texte->addWidget(new QLabel(QStringLiteral("Version " WUXO_VERSION)));
+    texte->addWidget(new QLabel(QStringLiteral("Version ") + QLatin1String(Version)));
     texte->addStretch();
 
     auto* oben = new QHBoxLayout;

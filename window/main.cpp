@@ -1,4 +1,5 @@
 #include "window/Hauptfenster.h"
+#include "window/Version.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,7 +11,7 @@ int main(int argc, char* argv[])
 {
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(wuxo::Anwendungstitel);
-    QApplication::setApplicationVersion(WUXO_VERSION);
+    QApplication::setApplicationVersion(wuxo::Version);
     // Links the running window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName("io.github.wuxo.Wuxo");
     QApplication::setWindowIcon(QIcon(":/wuxo/kopf.xpm"));

@@ -1,10 +1,10 @@
-#include "highscore/Hitliste.h"
+#include "highscore/HitlisteIni.h"
 
-#include "game/Spielzustand.h"
-
-#include <QLabel>
-#include <QLineEdit>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+
+#include <memory>
 
 namespace wuxo {
 namespace {
@@ -21,47 +21,65 @@ QString Schluessel(const char* wort, std::size_t zeile)
     return QLatin1String(wort) + QString::number(zeile + 1);
 }
 
-} // namespace
-
-// On Linux the list lives in $XDG_CONFIG_HOME/Wuxo/Wuxo.conf, by default
-// ~/.config/Wuxo/Wuxo.conf.
-std::unique_ptr<QSettings> Hitliste::OeffneSpeicher()
+bool IstRegulaerOderNeu(const QString& datei)
 {
-    const QString anwendung = QString::fromLatin1(Anwendungstitel);
-    auto speicher = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, anwendung, anwendung);
-    // The list is the player's own: a system-wide file must not bring back a
-    // list the player has deleted.
-    speicher->setFallbacksEnabled(false);
+    const QFileInfo info(datei);
+    return !info.exists() || info.isFile();
+}
+
+std::unique_ptr<QSettings> Oeffne(const QString& datei)
+{
+    auto speicher = std::make_unique<QSettings>(datei, QSettings::IniFormat);
     speicher->beginGroup(QStringLiteral("HitListe"));
     return speicher;
 }
 
-void Hitliste::GetIni()
+} // namespace
+
+QString HitlisteIni::Datei()
 {
-    const auto speicher = OeffneSpeicher();
-    for (std::size_t zeile = 0; zeile < namen.size(); ++zeile)
-        ZeigeName(namen[zeile], Textwert(speicher->value(Schluessel("Name", zeile), QString())));
-    for (std::size_t zeile = 0; zeile < laengen.size(); ++zeile)
-        laengen[zeile]->setText(Textwert(speicher->value(Schluessel("Score", zeile), QStringLiteral("0"))));
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Wuxo/Wuxo.conf");
 }
 
-bool Hitliste::SaveIni()
+Bestenliste HitlisteIni::GetIni()
 {
-    const auto speicher = OeffneSpeicher();
-    for (std::size_t zeile = 0; zeile < namen.size(); ++zeile)
-        speicher->setValue(Schluessel("Name", zeile), namen[zeile]->text());
-    for (std::size_t zeile = 0; zeile < laengen.size(); ++zeile)
-        speicher->setValue(Schluessel("Score", zeile), laengen[zeile]->text());
+    gelesen = false;
+    const QString datei = Datei();
+    if (!IstRegulaerOderNeu(datei))
+        return {};
+    const auto speicher = Oeffne(datei);
+    if (speicher->status() == QSettings::AccessError)
+        return {};
+    gelesen = true;
+    Bestenliste::Eintraege eintraege;
+    for (std::size_t zeile = 0; zeile < eintraege.size(); ++zeile) {
+        eintraege[zeile].Name = Textwert(speicher->value(Schluessel("Name", zeile), QString()));
+        eintraege[zeile].Laenge = Textwert(speicher->value(Schluessel("Score", zeile), QStringLiteral("0")));
+    }
+    return Bestenliste(eintraege);
+}
+
+bool HitlisteIni::SaveIni(const Bestenliste& liste) const
+{
+    const QString datei = Datei();
+    if (!gelesen || !IstRegulaerOderNeu(datei))
+        return false;
+    const auto speicher = Oeffne(datei);
+    for (std::size_t zeile = 0; zeile < Bestenliste::Raenge; ++zeile) {
+        speicher->setValue(Schluessel("Name", zeile), liste[zeile].Name);
+        speicher->setValue(Schluessel("Score", zeile), liste[zeile].Laenge);
+    }
     speicher->sync();
     // A damaged file reports a format error on reading but is rewritten
     // whole; only failing to write loses the list.
     return speicher->status() != QSettings::AccessError;
 }
 
-void Hitliste::KillIni()
+void HitlisteIni::KillIni() const
 {
-    const auto speicher = OeffneSpeicher();
-    speicher->remove(QString());
+    const QString datei = Datei();
+    if (IstRegulaerOderNeu(datei))
+        Oeffne(datei)->remove(QString());
 }
 
 } // namespace wuxo

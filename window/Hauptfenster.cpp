@@ -135,8 +135,7 @@ void Hauptfenster::ZeigeBestenliste()
 {
     const bool timerLief = Timer1.isActive();
     Timer1.stop();
-    Hitliste dialog(this);
-    dialog.Punkte->setText("0");
+    Hitliste dialog(QStringLiteral("0"), this);
     dialog.exec();
     SetzeTimerLaeuft(timerLief);
 }
@@ -222,8 +221,7 @@ void Hauptfenster::Spielende()
     VerarbeiteAnstehendeEreignisse();
     VerarbeiteAnstehendeEreignisse();
     {
-        Hitliste dialog(this);
-        dialog.Punkte->setText(Text(Laengentext(zustand.Laenge)));
+        Hitliste dialog(Text(Laengentext(zustand.Laenge)), this);
         dialog.exec();
     }
     mm_Datei_HitList->setEnabled(true);

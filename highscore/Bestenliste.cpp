@@ -1,0 +1,31 @@
+#include "highscore/Bestenliste.h"
+
+#include "game/Spielzustand.h"
+#include "highscore/Zahlwert.h"
+
+#include <algorithm>
+
+namespace wuxo {
+
+Bestenliste::Bestenliste(const Eintraege& eintraege)
+    : eintraege(eintraege)
+{
+}
+
+std::optional<std::size_t> Bestenliste::TrageEin(std::uint64_t punkte)
+{
+    const auto platz = std::find_if(eintraege.begin(), eintraege.end(),
+                                    [punkte](const Eintrag& eintrag) { return Zahlwert(eintrag.Laenge) < punkte; });
+    if (platz == eintraege.end())
+        return std::nullopt;
+    std::move_backward(platz, eintraege.end() - 1, eintraege.end());
+    *platz = Eintrag{QString(), QString::fromStdString(Laengentext(punkte))};
+    return static_cast<std::size_t>(platz - eintraege.begin());
+}
+
+void Bestenliste::Benenne(std::size_t zeile, const QString& name)
+{
+    eintraege[zeile].Name = name;
+}
+
+} // namespace wuxo

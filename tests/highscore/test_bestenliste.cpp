@@ -1,0 +1,260 @@
+// The list without a window: where a score ranks, and how the store reads,
+// writes and deletes it.
+#include "highscore/Bestenliste.h"
+#include "highscore/HitlisteIni.h"
+#include "highscore/Zahlwert.h"
+#include "Speicherhilfen.h"
+
+#include <QTemporaryDir>
+
+#include <limits>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using wuxo::Bestenliste;
+using wuxo::Eintrag;
+using wuxo::HitlisteIni;
+
+Q_DECLARE_METATYPE(Bestenliste)
+Q_DECLARE_METATYPE(std::optional<std::size_t>)
+
+class TestBestenliste : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> ordner;
+
+private slots:
+    void init()
+    {
+        ordner = std::make_unique<QTemporaryDir>();
+        QVERIFY(ordner->isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner->path()));
+        QCOMPARE(HitlisteIni::Datei(), ordner->filePath("Wuxo/Wuxo.conf"));
+    }
+
+    void zahlwert_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<quint64>("wert");
+        constexpr quint64 groesster = std::numeric_limits<quint64>::max();
+        QTest::newRow("leer") << "" << quint64{0};
+        QTest::newRow("null") << "0" << quint64{0};
+        QTest::newRow("sieben") << "7" << quint64{7};
+        QTest::newRow("Ziffern mit Anhang") << "12abc" << quint64{12};
+        QTest::newRow("keine Ziffer") << "abc" << quint64{0};
+        QTest::newRow("Vorzeichen") << "-5" << quint64{0};
+        QTest::newRow("größte Zahl") << "18446744073709551615" << groesster;
+        QTest::newRow("eins darüber") << "18446744073709551616" << groesster;
+        QTest::newRow("40 Ziffern") << "9999999999999999999999999999999999999999" << groesster;
+    }
+
+    void zahlwert()
+    {
+        QFETCH(QString, text);
+        QFETCH(quint64, wert);
+        QCOMPARE(wuxo::Zahlwert(text), wert);
+    }
+
+    void trageEin_data()
+    {
+        QTest::addColumn<Bestenliste>("vorher");
+        QTest::addColumn<quint64>("punkte");
+        QTest::addColumn<std::optional<std::size_t>>("zeile");
+        QTest::addColumn<Bestenliste>("nachher");
+        const Bestenliste& voll = speicher::voll;
+        const std::optional<std::size_t> keine;
+
+        QTest::newRow("gleich Rang 2 kommt darunter")
+            << voll << quint64{7} << std::optional<std::size_t>(2)
+            << Bestenliste({{{"Anna", "9"}, {"Bert", "7"}, {"", "7"}, {"Cleo", "5"}, {"Dora", "3"}}});
+        QTest::newRow("gleich Rang 5 kommt nicht hinein") << voll << quint64{1} << keine << voll;
+        QTest::newRow("0 kommt nie hinein") << voll << quint64{0} << keine << voll;
+        QTest::newRow("0 in der leeren Liste") << Bestenliste() << quint64{0} << keine << Bestenliste();
+        QTest::newRow("neuer Bester verdrängt Rang 5")
+            << voll << quint64{10} << std::optional<std::size_t>(0)
+            << Bestenliste({{{"", "10"}, {"Anna", "9"}, {"Bert", "7"}, {"Cleo", "5"}, {"Dora", "3"}}});
+        QTest::newRow("auf den letzten Rang")
+            << voll << quint64{2} << std::optional<std::size_t>(4)
+            << Bestenliste({{{"Anna", "9"}, {"Bert", "7"}, {"Cleo", "5"}, {"Dora", "3"}, {"", "2"}}});
+        QTest::newRow("leere Liste")
+            << Bestenliste() << quint64{7} << std::optional<std::size_t>(0)
+            << Bestenliste({{{"", "7"}, {"", "0"}, {"", "0"}, {"", "0"}, {"", "0"}}});
+
+        // Scores from a hand-edited store rank by the digits they begin with
+        // and keep their text.
+        const Bestenliste unsauber({{{"A", "12abc"}, {"B", "abc"}, {"C", ""}, {"D", "0"}, {"E", "0"}}});
+        QTest::newRow("Längen mit Anhang und ohne Ziffern")
+            << unsauber << quint64{5} << std::optional<std::size_t>(1)
+            << Bestenliste({{{"A", "12abc"}, {"", "5"}, {"B", "abc"}, {"C", ""}, {"D", "0"}}});
+        const QString vierzigZiffern(40, u'9');
+        QTest::newRow("40 Ziffern schlägt auch die größte Zahl nicht")
+            << Bestenliste({{{"A", vierzigZiffern}, {"B", "3"}, {"C", "2"}, {"D", "1"}, {"E", "0"}}})
+            << std::numeric_limits<quint64>::max() << std::optional<std::size_t>(1)
+            << Bestenliste(
+                   {{{"A", vierzigZiffern}, {"", "18446744073709551615"}, {"B", "3"}, {"C", "2"}, {"D", "1"}}});
+    }
+
+    void trageEin()
+    {
+        QFETCH(Bestenliste, vorher);
+        QFETCH(quint64, punkte);
+        QFETCH(std::optional<std::size_t>, zeile);
+        QFETCH(Bestenliste, nachher);
+        Bestenliste liste = vorher;
+        QCOMPARE(liste.TrageEin(punkte), zeile);
+        QCOMPARE(liste, nachher);
+    }
+
+    void leererSpeicherZeigtVorgaben()
+    {
+        HitlisteIni ini;
+        QCOMPARE(ini.GetIni(), Bestenliste());
+        QVERIFY(ini.Gelesen());
+    }
+
+    void speichernUndLesen()
+    {
+        HitlisteIni ini;
+        ini.GetIni();
+        QVERIFY(ini.SaveIni(speicher::voll));
+        QCOMPARE(speicher::Gespeichert(), speicher::voll);
+        QCOMPARE(HitlisteIni().GetIni(), speicher::voll);
+    }
+
+    void namenStehenAlsUtf8InDerDatei()
+    {
+        Bestenliste liste;
+        liste.TrageEin(7);
+        liste.Benenne(0, "Jürgen Öçal Ελένη");
+        HitlisteIni ini;
+        ini.GetIni();
+        QVERIFY(ini.SaveIni(liste));
+
+        QFile datei(HitlisteIni::Datei());
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = datei.readAll();
+        QVERIFY2(inhalt.contains("[HitListe]"), inhalt.constData());
+        QVERIFY2(inhalt.contains("Name1=Jürgen Öçal Ελένη\n"), inhalt.constData());
+        QVERIFY2(inhalt.contains("Score1=7\n"), inhalt.constData());
+    }
+
+    void killIni_data()
+    {
+        QTest::addColumn<bool>("mitListe");
+        QTest::newRow("ohne Liste") << false;
+        QTest::newRow("mit Liste") << true;
+    }
+
+    // Afterwards every read gives its default; a missing section is no fault.
+    void killIni()
+    {
+        QFETCH(bool, mitListe);
+        if (mitListe)
+            speicher::Speichere(speicher::voll);
+        HitlisteIni ini;
+        ini.KillIni();
+        QCOMPARE(ini.GetIni(), Bestenliste());
+        QVERIFY(speicher::Oeffne()->childKeys().isEmpty());
+    }
+
+    // A file edited or damaged outside the program still opens, and saving
+    // leaves a list the program reads again as it was shown.
+    void beschaedigteDatei_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<Eintrag>("erster");
+        QTest::newRow("Komma im Namen") << "[HitListe]\nName1=Müller, Hans\nScore1=12\n"_ba
+                                        << Eintrag{"Müller, Hans", "12"};
+        QTest::newRow("Binärmüll") << "\x00\xff\xfe[[Hit\nName1\n==\x01"_ba << Eintrag{"", "0"};
+        QTest::newRow("ohne Abschnitt") << "Name1=Anna\nScore1=9\n"_ba << Eintrag{"", "0"};
+    }
+
+    void beschaedigteDatei()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(Eintrag, erster);
+        speicher::SchreibeDatei(inhalt);
+        HitlisteIni ini;
+        const Bestenliste gelesen = ini.GetIni();
+        QVERIFY(ini.Gelesen());
+        QCOMPARE(gelesen[0], erster);
+        QVERIFY(ini.SaveIni(gelesen));
+        QCOMPARE(HitlisteIni().GetIni(), gelesen);
+    }
+
+    void systemweiteListeZaehltNicht_data()
+    {
+        QTest::addColumn<QSettings::Scope>("bereich");
+        QTest::addColumn<QString>("anwendung");
+        QTest::newRow("für alle Benutzer") << QSettings::SystemScope << "Wuxo";
+        QTest::newRow("für alle Programme des Herstellers") << QSettings::UserScope << "";
+    }
+
+    // The list is the player's own: a list from another settings file must not
+    // come back after the player has deleted it.
+    void systemweiteListeZaehltNicht()
+    {
+        QFETCH(QSettings::Scope, bereich);
+        QFETCH(QString, anwendung);
+        QSettings::setPath(QSettings::IniFormat, bereich, ordner->filePath("vorgaben"));
+        QSettings::setPath(QSettings::NativeFormat, bereich, ordner->filePath("vorgaben"));
+        {
+            QSettings vorgabe(QSettings::IniFormat, bereich, "Wuxo", anwendung);
+            vorgabe.setValue("HitListe/Name1", "Systemkönig");
+            vorgabe.setValue("HitListe/Score1", "99");
+            vorgabe.sync();
+            QCOMPARE(vorgabe.status(), QSettings::NoError);
+            QVERIFY(QFile::exists(vorgabe.fileName()));
+        }
+        speicher::Speichere(speicher::voll);
+        HitlisteIni ini;
+        ini.KillIni();
+        QCOMPARE(ini.GetIni(), Bestenliste());
+    }
+
+    // The list may live elsewhere, say in a synchronised folder, with a link
+    // in its place: reading and saving go through the link and keep it.
+    void verweisAufEineDatei()
+    {
+        const QString ziel = ordner->filePath("anderswo/liste.conf");
+        QVERIFY(QDir(ordner->path()).mkpath("anderswo"));
+        QVERIFY(QDir(ordner->path()).mkpath("Wuxo"));
+        QVERIFY(QFile::link(ziel, HitlisteIni::Datei()));
+        speicher::Speichere(speicher::voll);
+
+        HitlisteIni ini;
+        Bestenliste liste = ini.GetIni();
+        QCOMPARE(liste, speicher::voll);
+        liste.TrageEin(8);
+        QVERIFY(ini.SaveIni(liste));
+        QVERIFY(QFileInfo(HitlisteIni::Datei()).isSymLink());
+        QCOMPARE(HitlisteIni().GetIni(), liste);
+        QVERIFY2(speicher::Art(ziel).contains("Score2=8"), qPrintable(speicher::Art(ziel)));
+    }
+
+    // A list that could not be read is never written over, even when the
+    // file has become readable by the time of saving.
+    void ungelesenerSpeicherBleibtUnberuehrt()
+    {
+        speicher::SchreibeDatei("[HitListe]\nName1=Anna\nScore1=9\n");
+        const QString vorher = speicher::Art(HitlisteIni::Datei());
+        QFile datei(HitlisteIni::Datei());
+        QVERIFY(datei.setPermissions({}));
+        HitlisteIni ini;
+        Bestenliste liste;
+        {
+            speicher::OhneRootVorrecht wieEinSpieler;
+            liste = ini.GetIni();
+        }
+        QVERIFY(!ini.Gelesen());
+        QCOMPARE(liste, Bestenliste());
+
+        QVERIFY(datei.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        liste.TrageEin(4);
+        QVERIFY(!ini.SaveIni(liste));
+        QCOMPARE(speicher::Art(HitlisteIni::Datei()), vorher);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBestenliste)
+#include "test_bestenliste.moc"

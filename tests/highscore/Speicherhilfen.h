@@ -102,6 +102,46 @@ private:
     }
 };
 
+// Where the list belongs, something that is no list the program may touch.
+enum class Unbrauchbar { OhneLeserecht, Ordner, Pipe, Geraet, VerweisAufGeraet };
+
+// The kinds as rows of a table with the column "art".
+inline void UnbrauchbareSpeicher()
+{
+    QTest::addColumn<Unbrauchbar>("art");
+    QTest::newRow("ohne Leserecht") << Unbrauchbar::OhneLeserecht;
+    QTest::newRow("Ordner") << Unbrauchbar::Ordner;
+    QTest::newRow("Pipe") << Unbrauchbar::Pipe;
+    // Only root makes device nodes.
+    if (geteuid() == 0) {
+        QTest::newRow("Gerät") << Unbrauchbar::Geraet;
+        QTest::newRow("Verweis auf ein Gerät") << Unbrauchbar::VerweisAufGeraet;
+    }
+}
+
+// Puts the kind in the list's place.
+inline void LegeAn(Unbrauchbar art)
+{
+    const QString datei = wuxo::HitlisteIni::Datei();
+    const QByteArray pfad = QFile::encodeName(datei);
+    // The null device, made here, so that a wrong save harms nothing.
+    const auto nullgeraet = [](const QByteArray& ort) { return mknod(ort.constData(), S_IFCHR | 0666, makedev(1, 3)); };
+    QVERIFY(QDir().mkpath(QFileInfo(datei).path()));
+    switch (art) {
+    case Unbrauchbar::OhneLeserecht:
+        SchreibeDatei("[HitListe]\nName1=Anna\nScore1=9\n");
+        QVERIFY(QFile::setPermissions(datei, {}));
+        break;
+    case Unbrauchbar::Ordner: QVERIFY(QDir().mkpath(datei)); break;
+    case Unbrauchbar::Pipe: QCOMPARE(mkfifo(pfad.constData(), 0600), 0); break;
+    case Unbrauchbar::Geraet: QCOMPARE(nullgeraet(pfad), 0); break;
+    case Unbrauchbar::VerweisAufGeraet:
+        QCOMPARE(nullgeraet(pfad + ".geraet"), 0);
+        QVERIFY(QFile::link(datei + QStringLiteral(".geraet"), datei));
+        break;
+    }
+}
+
 // What stands at a path, with a file's bytes, so that a test sees whether a
 // save replaced or changed it.
 inline QString Art(const QString& pfad)

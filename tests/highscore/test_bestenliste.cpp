@@ -17,6 +17,7 @@ using wuxo::HitlisteIni;
 
 Q_DECLARE_METATYPE(Bestenliste)
 Q_DECLARE_METATYPE(std::optional<std::size_t>)
+Q_DECLARE_METATYPE(speicher::Unbrauchbar)
 
 class TestBestenliste : public QObject {
     Q_OBJECT
@@ -196,10 +197,9 @@ private slots:
     {
         QFETCH(QSettings::Scope, bereich);
         QFETCH(QString, anwendung);
-        QSettings::setPath(QSettings::IniFormat, bereich, ordner->filePath("vorgaben"));
         QSettings::setPath(QSettings::NativeFormat, bereich, ordner->filePath("vorgaben"));
         {
-            QSettings vorgabe(QSettings::IniFormat, bereich, "Wuxo", anwendung);
+            QSettings vorgabe(QSettings::NativeFormat, bereich, "Wuxo", anwendung);
             vorgabe.setValue("HitListe/Name1", "Systemkönig");
             vorgabe.setValue("HitListe/Score1", "99");
             vorgabe.sync();
@@ -230,6 +230,27 @@ private slots:
         QVERIFY(QFileInfo(HitlisteIni::Datei()).isSymLink());
         QCOMPARE(HitlisteIni().GetIni(), liste);
         QVERIFY2(speicher::Art(ziel).contains("Score2=8"), qPrintable(speicher::Art(ziel)));
+    }
+
+    void nurEineGewoehnlicheDateiWirdBeschrieben_data() { speicher::UnbrauchbareSpeicher(); }
+
+    // Whatever has taken the list's place since it was read stays as it is:
+    // saving and deleting touch a regular file only.
+    void nurEineGewoehnlicheDateiWirdBeschrieben()
+    {
+        QFETCH(speicher::Unbrauchbar, art);
+        HitlisteIni ini;
+        QCOMPARE(ini.GetIni(), Bestenliste());
+        speicher::LegeAn(art);
+        if (QTest::currentTestFailed())
+            return;
+        const QString vorher = speicher::Art(HitlisteIni::Datei());
+        {
+            speicher::OhneRootVorrecht wieEinSpieler;
+            QVERIFY(!ini.SaveIni(speicher::voll));
+            ini.KillIni();
+        }
+        QCOMPARE(speicher::Art(HitlisteIni::Datei()), vorher);
     }
 
     // A list that could not be read is never written over, even when the

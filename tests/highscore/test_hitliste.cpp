@@ -19,6 +19,7 @@ using wuxo::Bestenliste;
 using wuxo::Eintrag;
 using wuxo::Hitliste;
 using wuxo::HitlisteIni;
+using speicher::Unbrauchbar;
 
 namespace {
 
@@ -119,43 +120,16 @@ void Schliesse(Hitliste& dialog, Abschluss abschluss)
     }
 }
 
-// Where the list belongs, something that is no list file.
-enum class Unbrauchbar { OhneLeserecht, Ordner, Pipe, Geraet, VerweisAufGeraet };
-
 } // namespace
 
 Q_DECLARE_METATYPE(Bestenliste)
 Q_DECLARE_METATYPE(Abschluss)
-Q_DECLARE_METATYPE(Unbrauchbar)
+Q_DECLARE_METATYPE(speicher::Unbrauchbar)
 
 class TestHitliste : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> ordner;
-
-    void LegeAn(Unbrauchbar art)
-    {
-        const QByteArray datei = QFile::encodeName(HitlisteIni::Datei());
-        const QByteArray geraet = QFile::encodeName(ordner->filePath("geraet"));
-        QVERIFY(QDir(ordner->path()).mkpath("Wuxo"));
-        switch (art) {
-        case Unbrauchbar::OhneLeserecht:
-            speicher::SchreibeDatei("[HitListe]\nName1=Anna\nScore1=9\n");
-            QVERIFY(QFile::setPermissions(HitlisteIni::Datei(), {}));
-            break;
-        case Unbrauchbar::Ordner: QVERIFY(QDir().mkpath(HitlisteIni::Datei())); break;
-        case Unbrauchbar::Pipe: QCOMPARE(mkfifo(datei.constData(), 0600), 0); break;
-        case Unbrauchbar::Geraet:
-        case Unbrauchbar::VerweisAufGeraet:
-            // The null device, made here, so that a wrong save harms nothing.
-            QCOMPARE(mknod(geraet.constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
-            if (art == Unbrauchbar::Geraet)
-                QCOMPARE(rename(geraet.constData(), datei.constData()), 0);
-            else
-                QCOMPARE(symlink(geraet.constData(), datei.constData()), 0);
-            break;
-        }
-    }
 
 private slots:
     void init()
@@ -344,15 +318,7 @@ private slots:
         QCOMPARE(speicher::Gespeichert()[0].Name, zeichen.repeated(25));
     }
 
-    void unbrauchbarerSpeicher_data()
-    {
-        QTest::addColumn<Unbrauchbar>("art");
-        QTest::newRow("ohne Leserecht") << Unbrauchbar::OhneLeserecht;
-        QTest::newRow("Ordner") << Unbrauchbar::Ordner;
-        QTest::newRow("Pipe") << Unbrauchbar::Pipe;
-        QTest::newRow("Gerät") << Unbrauchbar::Geraet;
-        QTest::newRow("Verweis auf ein Gerät") << Unbrauchbar::VerweisAufGeraet;
-    }
+    void unbrauchbarerSpeicher_data() { speicher::UnbrauchbareSpeicher(); }
 
     // The player hears why the list is empty and why the entry is not kept,
     // and whatever stands in the list's place stays as it was: a list that
@@ -360,9 +326,7 @@ private slots:
     void unbrauchbarerSpeicher()
     {
         QFETCH(Unbrauchbar, art);
-        if ((art == Unbrauchbar::Geraet || art == Unbrauchbar::VerweisAufGeraet) && geteuid() != 0)
-            QSKIP("Gerätedateien legt nur root an");
-        LegeAn(art);
+        speicher::LegeAn(art);
         if (QTest::currentTestFailed())
             return;
         const QString vorher = speicher::Art(HitlisteIni::Datei());

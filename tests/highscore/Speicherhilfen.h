@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <linux/capability.h>
@@ -42,6 +43,16 @@ namespace speicher {
 using wuxo::Bestenliste;
 
 inline const Bestenliste voll({{{"Anna", "9"}, {"Bert", "7"}, {"Cleo", "5"}, {"Dora", "3"}, {"Emil", "1"}}});
+
+// A configuration home of the test's own, so that no test reaches the
+// player's list or another test's.
+inline std::unique_ptr<QTemporaryDir> EigenerOrdner()
+{
+    auto ordner = std::make_unique<QTemporaryDir>();
+    if (ordner->isValid())
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner->path()));
+    return ordner;
+}
 
 inline std::unique_ptr<QSettings> Oeffne()
 {
@@ -164,3 +175,6 @@ inline QString Art(const QString& pfad)
 }
 
 } // namespace speicher
+
+Q_DECLARE_METATYPE(wuxo::Bestenliste)
+Q_DECLARE_METATYPE(speicher::Unbrauchbar)

@@ -5,7 +5,6 @@
 #include "highscore/Zahlwert.h"
 #include "Speicherhilfen.h"
 
-#include <QTemporaryDir>
 
 #include <limits>
 #include <optional>
@@ -15,9 +14,7 @@ using wuxo::Bestenliste;
 using wuxo::Eintrag;
 using wuxo::HitlisteIni;
 
-Q_DECLARE_METATYPE(Bestenliste)
 Q_DECLARE_METATYPE(std::optional<std::size_t>)
-Q_DECLARE_METATYPE(speicher::Unbrauchbar)
 
 class TestBestenliste : public QObject {
     Q_OBJECT
@@ -27,9 +24,8 @@ class TestBestenliste : public QObject {
 private slots:
     void init()
     {
-        ordner = std::make_unique<QTemporaryDir>();
+        ordner = speicher::EigenerOrdner();
         QVERIFY(ordner->isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner->path()));
         QCOMPARE(HitlisteIni::Datei(), ordner->filePath("Wuxo/Wuxo.conf"));
     }
 

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -122,9 +121,7 @@ void Schliesse(Hitliste& dialog, Abschluss abschluss)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Bestenliste)
 Q_DECLARE_METATYPE(Abschluss)
-Q_DECLARE_METATYPE(speicher::Unbrauchbar)
 
 class TestHitliste : public QObject {
     Q_OBJECT
@@ -134,9 +131,8 @@ class TestHitliste : public QObject {
 private slots:
     void init()
     {
-        ordner = std::make_unique<QTemporaryDir>();
+        ordner = speicher::EigenerOrdner();
         QVERIFY(ordner->isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner->path()));
     }
 
     void rangfolge_data()

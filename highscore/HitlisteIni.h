@@ -18,7 +18,7 @@ public:
     // there but cannot be read gives the empty list, and Gelesen() says so.
     Bestenliste GetIni();
     // False, with nothing written, when the store cannot be written or when
-    // the last GetIni could not read it: a list nobody has seen is never
+    // the last GetIni did not read it: a list nobody has seen is never
     // overwritten.
     [[nodiscard]] bool SaveIni(const Bestenliste& liste) const;
     // Deletes the whole section; a missing one is no fault.

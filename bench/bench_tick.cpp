@@ -1,34 +1,13 @@
 // The cost of one tick with and without a meal at each level, against a
 // window that does nothing: the rules alone.
 #include "game/Spiel.h"
+#include "testing/NullFenster.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace wuxo;
 
 namespace {
-
-class StillesFenster : public Fenster {
-public:
-    bool TimerLaeuft() const override { return true; }
-    void SetzeTimerLaeuft(bool) override {}
-    void ZeigeSanduhr() override {}
-    void ZeigeStandardzeiger() override {}
-    void VerarbeiteAnstehendeEreignisse() override {}
-    bool IstMinimiert() const override { return false; }
-    void SetzeFenstertitel(const std::string&) override {}
-    void SkaliereSpielfeld() override {}
-    void ZeichneHintergrund() override {}
-    void SpielFeldRefresh() override {}
-    void ZeichneKopfBild(std::int16_t, std::int16_t) override {}
-    void ZeichneKoerperBild(std::int16_t, std::int16_t) override {}
-    void ZeichneSchwanzBild(std::int16_t, std::int16_t) override {}
-    void ZeichneFutterBild(std::int16_t, std::int16_t) override {}
-    void StelleHintergrundwiederher(std::int16_t, std::int16_t) override {}
-    void PlaySound(const std::string&) override {}
-    void Spielende() override { ++spielenden; }
-    int spielenden = 0;
-};
 
 const Spielstaerke& Stufe(const benchmark::State& state)
 {
@@ -64,7 +43,7 @@ void Aufbauen(Spiel& spiel, Spielzustand& z, const Spielstaerke& stufe)
 void TickOhneMahlzeit(benchmark::State& state)
 {
     Spielzustand z;
-    StillesFenster fenster;
+    NullFenster fenster;
     Spiel spiel(z, fenster);
     Aufbauen(spiel, z, Stufe(state));
     // Clear the foods so every tick is a plain step.
@@ -83,7 +62,7 @@ void TickOhneMahlzeit(benchmark::State& state)
 void TickMitMahlzeit(benchmark::State& state)
 {
     Spielzustand z;
-    StillesFenster fenster;
+    NullFenster fenster;
     Spiel spiel(z, fenster);
     Aufbauen(spiel, z, Stufe(state));
     int mahlzeiten = 0;
@@ -98,12 +77,7 @@ void TickMitMahlzeit(benchmark::State& state)
         }
         LenkeAmRand(z);
         std::int16_t x = z.KopfX, y = z.KopfY;
-        switch (z.Richtung) {
-        case Rechts: ++x; break;
-        case Links: --x; break;
-        case Unten: ++y; break;
-        default: --y; break;
-        }
+        Schritt(z.Richtung, x, y);
         z.Spielfeld(x, y) = Futter;
         spiel.Tick();
     }

@@ -22,17 +22,6 @@ private:
     bool& flag;
 };
 
-void Schritt(std::int16_t richtung, std::int16_t& x, std::int16_t& y)
-{
-    switch (richtung) {
-    case Rechts: ++x; break;
-    case Links: --x; break;
-    case Unten: ++y; break;
-    case Oben: --y; break;
-    default: break;
-    }
-}
-
 bool IstRichtung(std::int16_t code) { return code >= Rechts && code <= Oben; }
 
 std::int16_t RichtungZuTaste(std::uint16_t tastencode, std::int16_t bisher)

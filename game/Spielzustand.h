@@ -26,6 +26,18 @@ enum Zelle : std::int16_t {
     Hindernis = 11,
 };
 
+// Moves (x, y) one cell in `richtung`; any code but a direction leaves it.
+inline void Schritt(std::int16_t richtung, std::int16_t& x, std::int16_t& y)
+{
+    switch (richtung) {
+    case Rechts: ++x; break;
+    case Links: --x; break;
+    case Unten: ++y; break;
+    case Oben: --y; break;
+    default: break;
+    }
+}
+
 struct Spielstaerke {
     std::int16_t AnzahlSpalten;
     std::int16_t AnzahlZeilen;

@@ -33,17 +33,21 @@ beende() {
   spiel_pid=
 }
 
-# The first beginner board is the same at every start: running right along the
-# top row the snake eats the apples at columns 6 and 19, then leaves the board.
+# The first beginner board is the same at every start: without a key the snake
+# plays the golden game "Geradeaus" along the top row and off the board.
+laenge=$(awk '$1 == "Partie:" { partie = $2 } partie == "Geradeaus" && $1 == "Laenge:" { print $2 }' \
+  "$(dirname "$0")/../game/partien.txt")
+[ -n "$laenge" ] || fehler "keine Länge der Partie \"Geradeaus\""
+titel="Wuxo $laenge Meter lang"
 starte
 xdotool key F2
-warte 30 mindestens 2 "Wuxo 2 Meter lang" || fehler "die Bestenliste erscheint nicht mit \"Wuxo 2 Meter lang\""
+warte 30 mindestens 2 "$titel" || fehler "die Bestenliste erscheint nicht mit \"$titel\""
 xdotool type --delay 40 "Jörg"
 xdotool key Return
-warte 10 hoechstens 1 "Wuxo 2 Meter lang" || fehler "Enter schließt die Bestenliste nicht"
+warte 10 hoechstens 1 "$titel" || fehler "Enter schließt die Bestenliste nicht"
 liste="$XDG_CONFIG_HOME/Wuxo/Wuxo.conf"
 grep -qx "Name1=Jörg" "$liste" || fehler "Name fehlt in $liste: $(cat "$liste")"
-grep -qx "Score1=2" "$liste" || fehler "Länge fehlt in $liste"
+grep -qx "Score1=$laenge" "$liste" || fehler "Länge fehlt in $liste"
 beende
 
 # The second start shows the name in the list: the name box of rank 1 holds

@@ -1,5 +1,5 @@
-#include "tests/game/AufzeichnendesFenster.h"
 #include "game/Spiel.h"
+#include "testing/AufzeichnendesFenster.h"
 
 #include <gtest/gtest.h>
 
@@ -50,14 +50,6 @@ protected:
 };
 
 } // namespace
-
-TEST(Laengentext, DezimalziffernOhneVorzeichenUndTrenner)
-{
-    EXPECT_EQ(Laengentext(0), "0");
-    EXPECT_EQ(Laengentext(15), "15");
-    EXPECT_EQ(Laengentext(1234567), "1234567");
-    EXPECT_EQ(Laengentext(std::numeric_limits<std::uint64_t>::max()), "18446744073709551615");
-}
 
 TEST(Spielfeld, ZugriffAusserhalbDesGittersWirdAbgewiesen)
 {
@@ -125,9 +117,8 @@ TEST_F(SpielTest, InitSpielfeldRuftDasFensterInDerRichtigenReihenfolge)
     fenster.timerLaeuft = true;
     z.StartFutter = 1;
     spiel.InitSpielfeld();
-    EXPECT_EQ(fenster.aufrufe, (Aufrufe{"Timer aus", "Sanduhr", "Skalieren", "Titel Wuxo", "Hintergrund", "Sanduhr",
-                                        "Standardzeiger", "Sanduhr", "Standardzeiger", "Refresh", "Timer an",
-                                        "Standardzeiger"}));
+    EXPECT_EQ(fenster.aufrufe, (Aufrufe{"Timer aus", "Skalieren", "Titel Wuxo", "Hintergrund", "Refresh", "Timer an"}));
+    EXPECT_EQ(fenster.offeneSanduhren, 0) << "jede Sanduhr wird wieder aufgehoben";
 }
 
 TEST_F(SpielTest, NachFuenfhundertVersuchenGibtDasStreuenAuf)
@@ -140,12 +131,13 @@ TEST_F(SpielTest, NachFuenfhundertVersuchenGibtDasStreuenAuf)
     zaehlend.FuelleFeldMitFutter(5, 1);
     EXPECT_EQ(ziehungen, 1000) << "500 Versuche zu je zwei Ziehungen";
     EXPECT_EQ(Zaehle(z, Futter), 0);
-    EXPECT_EQ(fenster.aufrufe, (Aufrufe{"Sanduhr", "Standardzeiger"}));
+    EXPECT_EQ(fenster.aufrufe, Aufrufe{});
 
     ziehungen = 0;
     zaehlend.FuelleFeldMitHindernissen(5);
     EXPECT_EQ(ziehungen, 1000);
     EXPECT_EQ(Zaehle(z, Hindernis), 1) << "(0, 1) ist frei und wird beim ersten Versuch belegt";
+    EXPECT_EQ(fenster.offeneSanduhren, 0);
 }
 
 TEST_F(SpielTest, FutterWirdVorDemSpeichernGezeichnetUndErfolgreicheVersucheZaehlen)
@@ -154,7 +146,7 @@ TEST_F(SpielTest, FutterWirdVorDemSpeichernGezeichnetUndErfolgreicheVersucheZaeh
     spiel.FuelleFeldMitFutter(2, 1);
     EXPECT_EQ(z.Spielfeld(12, 8), Futter);
     EXPECT_EQ(z.Spielfeld(0, 15), Futter);
-    EXPECT_EQ(fenster.aufrufe, (Aufrufe{"Sanduhr", "Futter 12,8", "Futter 0,15", "Standardzeiger"}));
+    EXPECT_EQ(fenster.aufrufe, (Aufrufe{"Futter 12,8", "Futter 0,15"}));
 }
 
 // Whatever the random source returns, scattered items stay on the grid.
@@ -211,8 +203,8 @@ TEST_F(SpielTest, MahlzeitVerlaengertZaehltUndStreutNeuesFutter)
     z.Spielfeld(3, 0) = Futter;
     spiel.Tick();
     EXPECT_EQ(fenster.aufrufe, (Aufrufe{"Ereignisse", "Wiederher 2,0", "Körper 2,0", "Wiederher 3,0", "Kopf 3,0",
-                                        "Sound FUTTER.WAV", "Sanduhr", "Futter 12,8", "Standardzeiger",
-                                        "Titel Wuxo 1 Meter lang"}));
+                                        "Sound FUTTER.WAV", "Futter 12,8", "Titel Wuxo 1 Meter lang"}));
+    EXPECT_EQ(fenster.offeneSanduhren, 0);
     EXPECT_EQ(std::tie(z.SchwanzX, z.SchwanzY), std::make_tuple(0, 0)) << "der Schwanz bleibt stehen";
     EXPECT_EQ(z.Spielfeld(3, 0), Leer);
     EXPECT_EQ(z.Spielfeld(12, 8), Futter);

@@ -5,6 +5,7 @@
 #include "highscore/Hitliste.h"
 #include "window/Infobox.h"
 #include "render/Spielbrett.h"
+#include "testing/GoldenePartie.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QTimerEvent>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 using namespace wuxo;
@@ -64,20 +66,27 @@ class TestHauptfenster : public QObject {
         waechter->start(10);
     }
 
-    // Runs the snake of the first beginner board up and off the board after
-    // eating the apple at (6, 0); the high-score dialog is cancelled.
+    // Plays the golden game that eats the first apple of the first beginner
+    // board and leaves it upwards; the high-score dialog is cancelled.
     QString SpieleBisZumEnde()
     {
-        Starte();
-        for (int i = 0; i < 4; ++i)
-            Tick();
+        const GoldenePartie partie = LiesPartie(WUXO_GOLDENE_PARTIEN, "ErsterApfelObenHinaus");
+        const std::map<std::uint16_t, Qt::Key> pfeile{{TastePfeilLinks, Qt::Key_Left},
+                                                      {TastePfeilOben, Qt::Key_Up},
+                                                      {TastePfeilRechts, Qt::Key_Right},
+                                                      {TastePfeilUnten, Qt::Key_Down}};
         QString titel;
         Beantworte<Hitliste>([&titel](Hitliste& dialog) {
             titel = dialog.windowTitle();
             dialog.reject();
         });
-        QTest::keyClick(fenster.get(), Qt::Key_Up);
-        Tick();
+        Starte();
+        for (int tick = 1; tick <= partie.ticks && fenster->Timer1.isActive(); ++tick) {
+            for (const Tastendruck& taste : partie.tasten)
+                if (taste.tick == tick)
+                    QTest::keyClick(fenster.get(), pfeile.at(taste.code));
+            Tick();
+        }
         return titel;
     }
 
@@ -191,8 +200,10 @@ private slots:
 
     void spielendeZeigtDieBestenlisteMitDerPunktzahl()
     {
-        QCOMPARE(SpieleBisZumEnde(), QString("Wuxo 1 Meter lang"));
-        QCOMPARE(fenster->windowTitle(), QString("Wuxo 1 Meter lang"));
+        const QString titel = QString("Wuxo %1 Meter lang")
+                                  .arg(LiesPartie(WUXO_GOLDENE_PARTIEN, "ErsterApfelObenHinaus").ausgang.Laenge);
+        QCOMPARE(SpieleBisZumEnde(), titel);
+        QCOMPARE(fenster->windowTitle(), titel);
         PruefeMenue(Zustand::Beendet);
     }
 

@@ -61,8 +61,8 @@ public:
     // Draws a body segment into one cell, over whatever the cell shows; the
     // rules restore the cell's background first.
     virtual void ZeichneKoerperBild(std::int16_t X, std::int16_t Y) = 0;
-    // Draws the tail tile into one cell, over whatever the cell shows (after
-    // a step that is the body tile the snake left there).
+    // Draws the tail tile into one cell, over whatever the cell shows: after
+    // a step, the body tile drawn there when the head left it.
     virtual void ZeichneSchwanzBild(std::int16_t X, std::int16_t Y) = 0;
     // Draws a food into one cell, also while the window is minimized. Called
     // before the cell holds `Futter`, for the one food scattered after a meal.

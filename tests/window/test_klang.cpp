@@ -3,6 +3,7 @@
 #include <QAudioDevice>
 #include <QFile>
 #include <QMediaDevices>
+#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,11 +43,14 @@ private slots:
         }
 
         Klang klang(ordner.path() + "/");
+        // A missing file is not even loaded, and without an audio output nothing is.
+        QCOMPARE(klang.findChildren<QSoundEffect*>().size(), inhalt.isNull() || !klang.Verfuegbar() ? 0 : 3);
         for (int runde = 0; runde < 3; ++runde) {
             for (const char* name : {"STEP.WAV", "FUTTER.WAV", "ENDE.WAV", "UNBEKANNT.WAV", ""})
                 klang.Spiele(QString::fromLatin1(name));
-            // Let background loading finish and fail between the requests.
-            QTest::qWait(50);
+            // Whatever the loading has queued runs between the requests. A
+            // damaged file may stay "loading" for good: nothing waits for it.
+            QCoreApplication::processEvents();
         }
     }
 };

@@ -117,8 +117,10 @@ void Spiel::FuelleFeldMitHindernissen(std::int16_t AnzahlHindernisse)
     fenster.ZeigeStandardzeiger();
 }
 
-// A key that arrives while an earlier one is still letting queued events run
-// is applied after it, in the order pressed, so the latest key always decides.
+// A key waits while the events queued before it run, and a key that arrives
+// meanwhile waits behind it, so the keys apply in the order pressed and the
+// latest decides. A tick that runs among those events applies every waiting
+// key before its move.
 void Spiel::Steuere(std::uint16_t Tastencode)
 {
     wartendeTasten.push_back(Tastencode);
@@ -128,6 +130,11 @@ void Spiel::Steuere(std::uint16_t Tastencode)
         Sperre sperre(steuerungLaeuft);
         fenster.VerarbeiteAnstehendeEreignisse();
     }
+    UebernimmWartendeTasten();
+}
+
+void Spiel::UebernimmWartendeTasten()
+{
     for (const std::uint16_t taste : std::exchange(wartendeTasten, {}))
         z.Richtung = RichtungZuTaste(taste, z.Richtung);
 }
@@ -145,7 +152,12 @@ void Spiel::Tick()
 void Spiel::Tickschritte()
 {
     fenster.VerarbeiteAnstehendeEreignisse();
+    UebernimmWartendeTasten();
     if (fenster.IstMinimiert())
+        return;
+    // A game that ended off the board, or a board never set up, has no cell
+    // to move from: nothing a late timer event could do there is a move.
+    if (!z.ImSpielbereich(z.KopfX, z.KopfY))
         return;
 
     z.Spielfeld(z.KopfX, z.KopfY) = z.Richtung;

@@ -42,6 +42,7 @@ public:
 private:
     std::int16_t ZufallsIndex(std::int16_t anzahl);
     void Tickschritte();
+    void UebernimmWartendeTasten();
 
     Spielzustand& z;
     Fenster& fenster;

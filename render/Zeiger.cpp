@@ -3,35 +3,22 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-#include <vector>
-
 namespace wuxo {
 
-namespace {
-
-// Whether each pending busy-pointer call really set the pointer. Before any
-// of the program's windows has the focus nobody sees the pointer, and the
-// first change of it would load the cursor theme on the way to the first
-// frame; those calls are only counted.
-std::vector<bool> gesetzt;
-
-} // namespace
-
+// Before any of the program's windows has the focus nobody sees the pointer,
+// and the first change of it would load the cursor theme on the way to the
+// first frame: such a call is left out. Once a busy pointer is set, every
+// nested call sets one too, so each default-pointer call undoes its own.
 void ZeigeSanduhr()
 {
-    const bool sichtbar = QGuiApplication::focusWindow() != nullptr;
-    if (sichtbar)
+    if (QGuiApplication::focusWindow() || QGuiApplication::overrideCursor())
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    gesetzt.push_back(sichtbar);
 }
 
 void ZeigeStandardzeiger()
 {
-    if (gesetzt.empty())
-        return;
-    if (gesetzt.back())
+    if (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
-    gesetzt.pop_back();
 }
 
 } // namespace wuxo

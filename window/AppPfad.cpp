@@ -2,21 +2,22 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace wuxo {
 
-QString AppPfadFuer(const QString& Programmordner)
+QString AppDateiIn(const QString& Programmordner, const QString& Datei)
 {
     const QDir ordner(Programmordner);
-    const QString daten = ordner.exists(QStringLiteral("WUXO.HTML"))
-        ? ordner.path()
-        : QDir::cleanPath(ordner.filePath(QStringLiteral("../share/wuxo")));
-    return daten.endsWith(u'/') ? daten : daten + u'/';
+    const QFileInfo daneben(ordner.filePath(Datei));
+    if (daneben.isFile())
+        return daneben.filePath();
+    return QDir::cleanPath(ordner.filePath(QStringLiteral("../share/wuxo/") + Datei));
 }
 
-QString AppPfad()
+QString AppDatei(const QString& Datei)
 {
-    return AppPfadFuer(QCoreApplication::applicationDirPath());
+    return AppDateiIn(QCoreApplication::applicationDirPath(), Datei);
 }
 
 } // namespace wuxo

@@ -4,14 +4,15 @@
 
 namespace wuxo {
 
-// The folder that holds the sounds and the help, with a trailing "/". In the
-// build tree they lie beside the executable; an installed program finds them
-// in ../share/wuxo/ relative to its own folder, so the install can be moved
-// to any prefix. The help file marks the build tree, because an installed
-// bin/ holds nothing but programs.
-QString AppPfadFuer(const QString& Programmordner);
+// Where the program's data file `Datei` ("STEP.WAV", "WUXO.HTML", …) lies:
+// beside the executable when it is there, as in the build tree; otherwise in
+// ../share/wuxo/ relative to the executable's folder, so an install can be
+// moved to any prefix. Each file is looked for on its own, so one that is
+// missing costs only itself. A file found in neither place is named at the
+// installed place.
+QString AppDateiIn(const QString& Programmordner, const QString& Datei);
 
 // The rule above for the running executable.
-QString AppPfad();
+QString AppDatei(const QString& Datei);
 
 } // namespace wuxo

@@ -1,5 +1,6 @@
 #include "window/Hauptfenster.h"
 
+#include "window/Abgesichert.h"
 #include "window/AppPfad.h"
 #include "window/Hilfefenster.h"
 #include "highscore/Hitliste.h"
@@ -12,8 +13,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenuBar>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -25,24 +26,28 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 } // namespace
 
-Hauptfenster::Hauptfenster(std::function<void()> beenden, QWidget* eltern)
+Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, QWidget* eltern)
     : QMainWindow(eltern),
       beenden(std::move(beenden)),
-      appPfad(AppPfad()),
+      Timer1(new QTimer(this)),
       brett(new Spielbrett(zustand, this)),
-      spiel(zustand, *this),
-      klang(appPfad, this)
+      spiel(zustand, *this, std::move(zufall)),
+      klang(AppDatei, this)
 {
     wuxo::ZeigeSanduhr();
     setObjectName("Wuxo");
     setWindowTitle(Anwendungstitel);
     setWindowIcon(QIcon(":/wuxo/kopf.xpm"));
-    setGeometry(945 / TwipsProPixel, 1140 / TwipsProPixel, 7215 / TwipsProPixel, 5490 / TwipsProPixel);
+    // The first place is the outer edge's, frame included; the first size is
+    // the client area's.
+    move(945 / TwipsProPixel, 1140 / TwipsProPixel);
+    resize(7215 / TwipsProPixel, 5490 / TwipsProPixel);
     setCentralWidget(brett);
     BaueMenue();
 
-    Timer1.setTimerType(Qt::PreciseTimer);
-    connect(&Timer1, &QTimer::timeout, this, [this] { spiel.Tick(); });
+    Timer1->setObjectName("Timer1");
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, Abgesichert([this] { spiel.Tick(); }));
 
     if (!klang.Verfuegbar()) {
         mm_Datei_Sound->setChecked(false);
@@ -65,49 +70,61 @@ void Hauptfenster::BeendeSofort()
 
 void Hauptfenster::BaueMenue()
 {
-    QMenu* mm_Datei = menuBar()->addMenu("&Datei");
-    mm_Datei_Neues = mm_Datei->addAction("&Neues Spiel", QKeySequence(Qt::Key_F2), this, &Hauptfenster::NeuesSpiel);
-    mm_Datei_Anhalfen = mm_Datei->addAction("&Spiel anhalten", QKeySequence(Qt::Key_F3), this,
-                                            &Hauptfenster::AnhaltenOderFortsetzen);
+    const auto benannt = [](auto* objekt, const char* name) {
+        objekt->setObjectName(name);
+        return objekt;
+    };
+    const auto befehl = [this, benannt](QMenu* menue, const char* name, const char* beschriftung,
+                                        QKeySequence kuerzel, void (Hauptfenster::*arbeit)()) {
+        QAction* eintrag = benannt(menue->addAction(beschriftung), name);
+        eintrag->setShortcut(kuerzel);
+        connect(eintrag, &QAction::triggered, this, Abgesichert([this, arbeit] { (this->*arbeit)(); }));
+        return eintrag;
+    };
+
+    QMenu* mm_Datei = benannt(menuBar()->addMenu("&Datei"), "mm_Datei");
+    mm_Datei_Neues = befehl(mm_Datei, "mm_Datei_Neues", "&Neues Spiel", Qt::Key_F2, &Hauptfenster::NeuesSpiel);
+    mm_Datei_Anhalfen = befehl(mm_Datei, "mm_Datei_Anhalfen", "&Spiel anhalten", Qt::Key_F3,
+                               &Hauptfenster::AnhaltenOderFortsetzen);
     mm_Datei_Anhalfen->setEnabled(false);
-    mm_Datei->addSeparator();
-    mm_Datei_HitList = mm_Datei->addAction("&Bestenliste", this, &Hauptfenster::ZeigeBestenliste);
-    mm_Datei_Sound = mm_Datei->addAction("Sound");
+    benannt(mm_Datei->addSeparator(), "mm_FUELL1");
+    mm_Datei_HitList = befehl(mm_Datei, "mm_Datei_HitList", "&Bestenliste", {}, &Hauptfenster::ZeigeBestenliste);
+    mm_Datei_Sound = benannt(mm_Datei->addAction("Sound"), "mm_Datei_Sound");
     mm_Datei_Sound->setCheckable(true);
     mm_Datei_Sound->setChecked(true);
 
-    QMenu* mm_Datei_Spielstaerke = mm_Datei->addMenu("Spiels&tärke");
+    QMenu* mm_Datei_Spielstaerke = benannt(mm_Datei->addMenu("Spiels&tärke"), "mm_Datei_Spielstaerke");
     auto* stufen = new QActionGroup(this);
-    const auto stufe = [&](const char* beschriftung, const Spielstaerke& werte) {
-        QAction* eintrag = mm_Datei_Spielstaerke->addAction(beschriftung);
+    const auto stufe = [&](const char* name, const char* beschriftung, const Spielstaerke& werte) {
+        QAction* eintrag = benannt(mm_Datei_Spielstaerke->addAction(beschriftung), name);
         eintrag->setCheckable(true);
         stufen->addAction(eintrag);
-        connect(eintrag, &QAction::triggered, this, [this, eintrag, &werte] { WaehleStufe(eintrag, werte); });
+        connect(eintrag, &QAction::triggered, this, Abgesichert([this, eintrag, &werte] { WaehleStufe(eintrag, werte); }));
         return eintrag;
     };
-    mm_Datei_Spielstaerke_Anfaenger = stufe("&Anfänger", Anfaenger);
-    mm_Datei_Spielstaerke_Fortgeschittener = stufe("&Fortgeschittener", Fortgeschittener);
-    mm_Datei_Spielstaerke_Profi = stufe("&Profi", Profi);
+    mm_Datei_Spielstaerke_Anfaenger = stufe("mm_Datei_Spielstaerke_Anfaenger", "&Anfänger", Anfaenger);
+    stufe("mm_Datei_Spielstaerke_Fortgeschittener", "&Fortgeschrittener", Fortgeschittener);
+    stufe("mm_Datei_Spielstaerke_Profi", "&Profi", Profi);
 
-    mm_Datei->addSeparator();
-    mm_Datei_Ende = mm_Datei->addAction("&Ende", QKeySequence(Qt::Key_F4), this, &Hauptfenster::Ende);
+    benannt(mm_Datei->addSeparator(), "mm_FUELL2");
+    befehl(mm_Datei, "mm_Datei_Ende", "&Ende", Qt::Key_F4, &Hauptfenster::Ende);
 
-    QMenu* hilfeMenue = menuBar()->addMenu("&?");
-    Hilfe_Hilfe = hilfeMenue->addAction("&Hilfe", QKeySequence(Qt::Key_F1), this, &Hauptfenster::ZeigeHilfe);
-    Hilfe_Info = hilfeMenue->addAction("I&nfo", this, &Hauptfenster::ZeigeInfo);
+    QMenu* Hilfe = benannt(menuBar()->addMenu("&?"), "Hilfe");
+    befehl(Hilfe, "Hilfe_Hilfe", "&Hilfe", Qt::Key_F1, &Hauptfenster::ZeigeHilfe);
+    befehl(Hilfe, "Hilfe_Info", "I&nfo", {}, &Hauptfenster::ZeigeInfo);
 }
 
 void Hauptfenster::WaehleStufe(QAction* eintrag, const Spielstaerke& stufe)
 {
     eintrag->setChecked(true);
     zustand.UebernimmStufe(stufe);
-    Timer1.setInterval(stufe.TickIntervallMs);
+    Timer1->setInterval(stufe.TickIntervallMs);
     spiel.InitSpielfeld();
 }
 
 void Hauptfenster::NeuesSpiel()
 {
-    Timer1.stop();
+    Timer1->stop();
     mm_Datei_Anhalfen->setText("&Spiel anhalten");
     mm_Datei_Neues->setEnabled(false);
     mm_Datei_Anhalfen->setEnabled(true);
@@ -115,27 +132,38 @@ void Hauptfenster::NeuesSpiel()
     // A board whose head ended off the grid is never played on: set it up.
     if (!spiel.FeldWeiterspielbar())
         spiel.InitSpielfeld();
-    Timer1.start();
+    Timer1->start();
 }
 
 void Hauptfenster::AnhaltenOderFortsetzen()
 {
-    if (Timer1.isActive()) {
-        Timer1.stop();
+    if (Timer1->isActive()) {
+        Timer1->stop();
         mm_Datei_Neues->setEnabled(true);
         mm_Datei_Anhalfen->setText("&Spiel fortsetzen");
     } else {
         mm_Datei_Anhalfen->setText("&Spiel anhalten");
         mm_Datei_Neues->setEnabled(false);
-        Timer1.start();
+        Timer1->start();
     }
 }
 
 void Hauptfenster::ZeigeBestenliste()
 {
-    const bool timerLief = Timer1.isActive();
-    Timer1.stop();
-    Hitliste dialog(QStringLiteral("0"), this);
+    OeffneHitliste(0);
+}
+
+void Hauptfenster::OeffneHitliste(std::uint64_t punkte)
+{
+    Hitliste dialog(Text(Laengentext(punkte)), this);
+    ZeigeModal(dialog);
+}
+
+// No tick runs behind a modal window; the game goes on as it was when it closes.
+void Hauptfenster::ZeigeModal(QDialog& dialog)
+{
+    const bool timerLief = Timer1->isActive();
+    Timer1->stop();
     dialog.exec();
     SetzeTimerLaeuft(timerLief);
 }
@@ -143,28 +171,33 @@ void Hauptfenster::ZeigeBestenliste()
 void Hauptfenster::ZeigeHilfe()
 {
     if (!hilfe)
-        hilfe = new Hilfefenster(appPfad, this);
+        hilfe = new Hilfefenster(AppDatei("WUXO.HTML"), this);
     hilfe->Zeige();
 }
 
 void Hauptfenster::ZeigeInfo()
 {
-    const bool timerLief = Timer1.isActive();
-    Timer1.stop();
-    Infobox(Anwendungstitel, windowIcon(), this).exec();
-    SetzeTimerLaeuft(timerLief);
+    Infobox info(Anwendungstitel, windowIcon(), this);
+    ZeigeModal(info);
 }
 
 void Hauptfenster::Ende()
 {
-    Timer1.stop();
+    Timer1->stop();
     beenden();
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* ereignis)
 {
     ereignis->accept();
-    Ende();
+    FuehreAbgesichertAus([this] { Ende(); });
+}
+
+// An open menu, or the menu bar entered from the keyboard, takes the arrows
+// to move through its entries, as in every program.
+bool Hauptfenster::MenueHatDieTastatur() const
+{
+    return QApplication::activePopupWidget() != nullptr || menuBar()->hasFocus();
 }
 
 bool Hauptfenster::eventFilter(QObject* ziel, QEvent* ereignis)
@@ -172,25 +205,25 @@ bool Hauptfenster::eventFilter(QObject* ziel, QEvent* ereignis)
     if (ereignis->type() != QEvent::KeyPress)
         return false;
     auto* widget = qobject_cast<QWidget*>(ziel);
-    if (!widget || widget->window() != this)
+    if (!widget || widget->window() != this || MenueHatDieTastatur())
         return false;
     const auto code = VirtuellerTastencode(*static_cast<QKeyEvent*>(ereignis));
     if (!code)
         return false;
-    spiel.Steuere(*code);
+    FuehreAbgesichertAus([this, code] { spiel.Steuere(*code); });
     return true;
 }
 
 // ---------------------------------------------------------------- the window as the rules see it
 
-bool Hauptfenster::TimerLaeuft() const { return Timer1.isActive(); }
+bool Hauptfenster::TimerLaeuft() const { return Timer1->isActive(); }
 
 void Hauptfenster::SetzeTimerLaeuft(bool laeuft)
 {
     if (laeuft)
-        Timer1.start();
+        Timer1->start();
     else
-        Timer1.stop();
+        Timer1->stop();
 }
 
 void Hauptfenster::ZeigeSanduhr() { wuxo::ZeigeSanduhr(); }
@@ -214,16 +247,19 @@ void Hauptfenster::PlaySound(const std::string& Datei)
     klang.Spiele(Text(Datei));
 }
 
+// Commands queued before the end run inside this sequence: a pause or
+// continue command may start the timer again, a level command sets up a new
+// board. The score is the one the game ended with, the dialog opens once, and
+// the timer is stopped when the sequence is over, whatever ran inside.
 void Hauptfenster::Spielende()
 {
-    Timer1.stop();
+    Timer1->stop();
+    const std::uint64_t punkte = zustand.Laenge;
     PlaySound("ENDE.WAV");
     VerarbeiteAnstehendeEreignisse();
     VerarbeiteAnstehendeEreignisse();
-    {
-        Hitliste dialog(Text(Laengentext(zustand.Laenge)), this);
-        dialog.exec();
-    }
+    Timer1->stop();
+    OeffneHitliste(punkte);
     mm_Datei_HitList->setEnabled(true);
     mm_Datei_Neues->setEnabled(true);
     mm_Datei_Anhalfen->setEnabled(false);

@@ -4,14 +4,16 @@
 #include "window/Klang.h"
 #include "game/Spiel.h"
 #include "game/Spielzustand.h"
+#include "game/Zufallsgenerator.h"
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QTimer>
 
 #include <functional>
 
 class QAction;
+class QDialog;
+class QTimer;
 
 namespace wuxo {
 
@@ -20,31 +22,21 @@ class Spielbrett;
 
 // The program's one main window: it owns the game for the whole run, drives
 // the ticks with its timer, shows the play state in its menu and gives the
-// rules the window they draw on.
+// rules the window they draw on. Its timer, menus and actions carry their
+// names as object names ("Timer1", "mm_Datei_Neues", …).
 class Hauptfenster : public QMainWindow, private Fenster {
     Q_OBJECT
 
 public:
-    // `beenden` ends the program at once; tests put a recorder in its place.
-    explicit Hauptfenster(std::function<void()> beenden = BeendeSofort, QWidget* eltern = nullptr);
+    // `beenden` ends the program at once; tests put a recorder in its place,
+    // and may hand in the random source that scatters the boards.
+    explicit Hauptfenster(std::function<void()> beenden = BeendeSofort, Zufallsquelle zufall = Zufallsgenerator{},
+                          QWidget* eltern = nullptr);
     ~Hauptfenster() override;
 
     static void BeendeSofort();
 
-    QTimer Timer1;
-    QAction* mm_Datei_Neues;
-    QAction* mm_Datei_Anhalfen;
-    QAction* mm_Datei_HitList;
-    QAction* mm_Datei_Sound;
-    QAction* mm_Datei_Spielstaerke_Anfaenger;
-    QAction* mm_Datei_Spielstaerke_Fortgeschittener;
-    QAction* mm_Datei_Spielstaerke_Profi;
-    QAction* mm_Datei_Ende;
-    QAction* Hilfe_Hilfe;
-    QAction* Hilfe_Info;
-
     const Spielzustand& Zustand() const { return zustand; }
-    Spielbrett& Brett() const { return *brett; }
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
@@ -56,9 +48,12 @@ private:
     void NeuesSpiel();
     void AnhaltenOderFortsetzen();
     void ZeigeBestenliste();
+    void OeffneHitliste(std::uint64_t punkte);
+    void ZeigeModal(QDialog& dialog);
     void ZeigeHilfe();
     void ZeigeInfo();
     void Ende();
+    bool MenueHatDieTastatur() const;
 
     // The window as the rules see it.
     bool TimerLaeuft() const override;
@@ -80,7 +75,12 @@ private:
     void Spielende() override;
 
     std::function<void()> beenden;
-    QString appPfad;
+    QTimer* Timer1;
+    QAction* mm_Datei_Neues = nullptr;
+    QAction* mm_Datei_Anhalfen = nullptr;
+    QAction* mm_Datei_HitList = nullptr;
+    QAction* mm_Datei_Sound = nullptr;
+    QAction* mm_Datei_Spielstaerke_Anfaenger = nullptr;
     Spielzustand zustand;
     Spielbrett* brett;
     Spiel spiel;

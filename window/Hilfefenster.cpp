@@ -10,7 +10,7 @@
 
 namespace wuxo {
 
-Hilfefenster::Hilfefenster(const QString& Ordner, QWidget* eltern)
+Hilfefenster::Hilfefenster(const QString& Datei, QWidget* eltern)
     : QWidget(eltern, Qt::Window)
     , browser(new QTextBrowser(this))
 {
@@ -23,7 +23,7 @@ Hilfefenster::Hilfefenster(const QString& Ordner, QWidget* eltern)
     browser->setOpenExternalLinks(true);
     browser->document()->setDocumentMargin(14);
 
-    const QFileInfo datei(Ordner + QStringLiteral("WUXO.HTML"));
+    const QFileInfo datei(Datei);
     if (datei.isFile() && datei.isReadable()) {
         // As a source, not as text, so that anchors and pictures beside the
         // file resolve.

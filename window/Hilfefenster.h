@@ -13,9 +13,9 @@ class Hilfefenster : public QWidget {
     Q_OBJECT
 
 public:
-    // Reads "WUXO.HTML" from `Ordner` (with a trailing "/"); without it the
-    // window says in German which file is missing.
-    explicit Hilfefenster(const QString& Ordner, QWidget* eltern = nullptr);
+    // Shows the help page `Datei`; without it the window says in German which
+    // file is missing.
+    explicit Hilfefenster(const QString& Datei, QWidget* eltern = nullptr);
 
     // Shows the window, or brings it back to the front when it is open
     // already, minimized or hidden behind others.

@@ -8,14 +8,14 @@
 
 namespace wuxo {
 
-Klang::Klang(const QString& Ordner, QObject* eltern)
+Klang::Klang(const Fundort& fundort, QObject* eltern)
     : QObject(eltern)
     , verfuegbar(!QMediaDevices::audioOutputs().isEmpty())
 {
     if (!verfuegbar)
         return;
     for (const QString& datei : {QStringLiteral("STEP.WAV"), QStringLiteral("FUTTER.WAV"), QStringLiteral("ENDE.WAV")}) {
-        const QFileInfo quelle(Ordner + datei);
+        const QFileInfo quelle(fundort(datei));
         // A missing file would only earn a decoding warning on every start.
         if (!quelle.isFile())
             continue;

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QSoundEffect;
 
 namespace wuxo {
@@ -15,9 +17,12 @@ class Klang : public QObject {
     Q_OBJECT
 
 public:
-    // Looks for the effects in `Ordner` (with a trailing "/"). Without an audio
+    // Where each effect's file lies, given its name.
+    using Fundort = std::function<QString(const QString& Datei)>;
+
+    // Loads each effect from where `fundort` says it lies. Without an audio
     // output nothing is loaded, and playing stays silent.
-    explicit Klang(const QString& Ordner, QObject* eltern = nullptr);
+    explicit Klang(const Fundort& fundort, QObject* eltern = nullptr);
 
     // Whether the machine had an audio output when this object was made.
     bool Verfuegbar() const;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <tuple>
 
@@ -247,6 +248,44 @@ TEST_F(SpielTest, EinZweiterTickWaehrendDesErstenLaeuftNichtHinein)
     EXPECT_EQ(z.KopfX, 4) << "der nächste Tick läuft wieder";
 }
 
+// A timer event left over from an ended game, or one before any board was
+// set up, finds no cell to move from: it must neither write outside the
+// playing area nor end the game a second time.
+class KopfAusserhalb : public SpielTest, public ::testing::WithParamInterface<std::tuple<const char*, int, int>> {};
+
+TEST_P(KopfAusserhalb, TickTutNichts)
+{
+    const auto [name, kopfX, kopfY] = GetParam();
+    z.KopfX = static_cast<std::int16_t>(kopfX);
+    z.KopfY = static_cast<std::int16_t>(kopfY);
+    const Spielzustand vorher = z;
+    for (const std::uint16_t taste : {TastePfeilRechts, TastePfeilLinks, TastePfeilUnten, TastePfeilOben}) {
+        spiel.Steuere(taste);
+        EXPECT_NO_THROW(spiel.Tick()) << name;
+    }
+    EXPECT_EQ(fenster.spielenden, 0);
+    EXPECT_EQ(std::tie(z.KopfX, z.KopfY, z.SchwanzX, z.SchwanzY),
+              std::tie(vorher.KopfX, vorher.KopfY, vorher.SchwanzX, vorher.SchwanzY));
+    for (int x = 0; x < z.Spielfeld.Breite(); ++x)
+        for (int y = 0; y < z.Spielfeld.Hoehe(); ++y)
+            EXPECT_EQ(z.Spielfeld(x, y), vorher.Spielfeld(x, y)) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Orte, KopfAusserhalb,
+                         ::testing::Values(std::tuple{"ObererRand", 2, -1}, std::tuple{"LinkerRand", -1, 0},
+                                           std::tuple{"Zusatzspalte", 24, 0}, std::tuple{"Zusatzzeile", 2, 16},
+                                           std::tuple{"WeitDraussen", 500, 500}),
+                         [](const auto& info) { return std::string(std::get<0>(info.param)); });
+
+TEST(SpielOhneBrett, TickTutNichts)
+{
+    Spielzustand z;
+    AufzeichnendesFenster fenster;
+    Spiel spiel(z, fenster);
+    EXPECT_NO_THROW(spiel.Tick());
+    EXPECT_EQ(fenster.aufrufe, Aufrufe{"Ereignisse"});
+}
+
 struct Ende {
     const char* name;
     std::function<void(Spielzustand&, Spiel&)> vorbereiten;
@@ -328,6 +367,40 @@ TEST_F(SpielTest, EineTasteWaehrendDerVorigenGiltNachIhr)
     spiel.Steuere(TastePfeilOben);
     EXPECT_EQ(z.Richtung, Unten) << "die zuletzt gedrückte Taste entscheidet";
 }
+
+// Keys and ticks nest inside each other's processing of pending events. Each
+// row runs its steps nested, every step inside the one before; the snake
+// heads right from (5, 5), and the move must go the way of the last key.
+struct Verschachtelung {
+    const char* name;
+    std::vector<std::uint16_t> schritte;  // a key code, or 0 for a tick
+};
+
+class VerschachtelteTaste : public SpielTest, public ::testing::WithParamInterface<Verschachtelung> {};
+
+TEST_P(VerschachtelteTaste, GiltVorDemZugDesTicks)
+{
+    z.KopfX = 5;
+    z.KopfY = 5;
+    std::function<void()> innen;
+    for (auto schritt = GetParam().schritte.rbegin(); schritt != GetParam().schritte.rend(); ++schritt) {
+        innen = [this, code = *schritt, innerer = std::move(innen)] {
+            fenster.anstehendeEreignisse = innerer;
+            code ? spiel.Steuere(code) : spiel.Tick();
+        };
+    }
+    innen();
+    EXPECT_EQ(std::tie(z.KopfX, z.KopfY), std::make_tuple(5, 6));
+    EXPECT_EQ(z.Richtung, Unten);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tiefen, VerschachtelteTaste,
+    ::testing::Values(Verschachtelung{"TasteImTick", {0, TastePfeilUnten}},
+                      Verschachtelung{"TickImTastendruck", {TastePfeilUnten, 0}},
+                      Verschachtelung{"TasteImTickImTastendruck", {TastePfeilOben, 0, TastePfeilUnten}},
+                      Verschachtelung{"TasteInTasteImTick", {0, TastePfeilOben, TastePfeilUnten}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- new game
 

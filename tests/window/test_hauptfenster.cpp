@@ -11,20 +11,65 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QMediaDevices>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTimerEvent>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <utility>
 
 using namespace wuxo;
 
 namespace {
 
 enum class Zustand { Bereit, Laeuft, Angehalten, Beendet };
+
+// Collects the messages sent to Qt's log, which goes to standard error,
+// while it lives.
+class Meldungen {
+public:
+    Meldungen() : vorher(qInstallMessageHandler(&Sammle)) { gesammelt = &texte; }
+    ~Meldungen()
+    {
+        qInstallMessageHandler(vorher);
+        gesammelt = nullptr;
+    }
+    Meldungen(const Meldungen&) = delete;
+    Meldungen& operator=(const Meldungen&) = delete;
+
+    qsizetype Mit(const QString& teil) const { return texte.filter(teil).size(); }
+
+private:
+    static void Sammle(QtMsgType, const QMessageLogContext&, const QString& text) { gesammelt->append(text); }
+
+    static inline QStringList* gesammelt = nullptr;
+    QStringList texte;
+    QtMessageHandler vorher;
+};
+
+// Runs `wenn` once, at the first event of type `typ` that the watched object gets.
+class EreignisHaken : public QObject {
+public:
+    EreignisHaken(QEvent::Type typ, std::function<void()> wenn) : typ(typ), wenn(std::move(wenn)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* ereignis) override
+    {
+        if (ereignis->type() == typ && wenn)
+            std::exchange(wenn, nullptr)();
+        return false;
+    }
+
+private:
+    QEvent::Type typ;
+    std::function<void()> wenn;
+};
 
 } // namespace
 
@@ -35,19 +80,32 @@ class TestHauptfenster : public QObject {
     std::unique_ptr<Hauptfenster> fenster;
     int beendet = 0;
 
+    // The window's parts, found by the names the menu and the timer carry.
+    QAction* Aktion(const char* name) const { return fenster->findChild<QAction*>(name); }
+    QTimer* Timer1() const { return fenster->findChild<QTimer*>("Timer1"); }
+    Spielbrett* Brett() const { return fenster->findChild<Spielbrett*>(); }
+
+    void Erzeuge(Zufallsquelle zufall = Zufallsgenerator{})
+    {
+        fenster = std::make_unique<Hauptfenster>([this] { ++beendet; }, std::move(zufall));
+        fenster->show();
+        fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    }
+
     // One timer event, delivered by hand; the real timer is pushed far into
     // the future so that only the test moves the snake.
     void Tick()
     {
-        QVERIFY(fenster->Timer1.isActive());
-        QTimerEvent ereignis(fenster->Timer1.timerId());
-        QCoreApplication::sendEvent(&fenster->Timer1, &ereignis);
+        QVERIFY(Timer1()->isActive());
+        QTimerEvent ereignis(Timer1()->timerId());
+        QCoreApplication::sendEvent(Timer1(), &ereignis);
     }
 
     void Starte()
     {
-        fenster->mm_Datei_Neues->trigger();
-        fenster->Timer1.setInterval(3600 * 1000);
+        Aktion("mm_Datei_Neues")->trigger();
+        Timer1()->setInterval(3600 * 1000);
     }
 
     // Answers the next modal dialog of type D once it has finished showing.
@@ -66,6 +124,21 @@ class TestHauptfenster : public QObject {
         waechter->start(10);
     }
 
+    // Answers every modal dialog of type D that shows while the returned
+    // watcher lives.
+    template <class D>
+    std::unique_ptr<QTimer> BeantworteJeden(std::function<void(D&)> antwort)
+    {
+        auto waechter = std::make_unique<QTimer>();
+        connect(waechter.get(), &QTimer::timeout, this, [antwort] {
+            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+            if (dialog && dialog->isVisible() && !dialog->windowTitle().isEmpty())
+                antwort(*dialog);
+        });
+        waechter->start(10);
+        return waechter;
+    }
+
     // Plays the golden game that eats the first apple of the first beginner
     // board and leaves it upwards; the high-score dialog is cancelled.
     QString SpieleBisZumEnde()
@@ -81,7 +154,7 @@ class TestHauptfenster : public QObject {
             dialog.reject();
         });
         Starte();
-        for (int tick = 1; tick <= partie.ticks && fenster->Timer1.isActive(); ++tick) {
+        for (int tick = 1; tick <= partie.ticks && Timer1()->isActive(); ++tick) {
             for (const Tastendruck& taste : partie.tasten)
                 if (taste.tick == tick)
                     QTest::keyClick(fenster.get(), pfeile.at(taste.code));
@@ -97,7 +170,7 @@ class TestHauptfenster : public QObject {
         case Zustand::Laeuft: Starte(); break;
         case Zustand::Angehalten:
             Starte();
-            fenster->mm_Datei_Anhalfen->trigger();
+            Aktion("mm_Datei_Anhalfen")->trigger();
             break;
         case Zustand::Beendet: SpieleBisZumEnde(); break;
         }
@@ -106,12 +179,12 @@ class TestHauptfenster : public QObject {
     void PruefeMenue(Zustand zustand)
     {
         const bool laeuft = zustand == Zustand::Laeuft;
-        QCOMPARE(fenster->Timer1.isActive(), laeuft);
-        QCOMPARE(fenster->mm_Datei_Neues->isEnabled(), !laeuft);
-        QCOMPARE(fenster->mm_Datei_Anhalfen->isEnabled(), laeuft || zustand == Zustand::Angehalten);
-        QCOMPARE(fenster->mm_Datei_Anhalfen->text(),
+        QCOMPARE(Timer1()->isActive(), laeuft);
+        QCOMPARE(Aktion("mm_Datei_Neues")->isEnabled(), !laeuft);
+        QCOMPARE(Aktion("mm_Datei_Anhalfen")->isEnabled(), laeuft || zustand == Zustand::Angehalten);
+        QCOMPARE(Aktion("mm_Datei_Anhalfen")->text(),
                  zustand == Zustand::Angehalten ? QString("&Spiel fortsetzen") : QString("&Spiel anhalten"));
-        QCOMPARE(fenster->mm_Datei_HitList->isEnabled(), zustand == Zustand::Bereit || zustand == Zustand::Beendet);
+        QCOMPARE(Aktion("mm_Datei_HitList")->isEnabled(), zustand == Zustand::Bereit || zustand == Zustand::Beendet);
     }
 
 private slots:
@@ -124,10 +197,7 @@ private slots:
     void init()
     {
         beendet = 0;
-        fenster = std::make_unique<Hauptfenster>([this] { ++beendet; });
-        fenster->show();
-        fenster->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        Erzeuge();
     }
 
     void cleanup() { fenster.reset(); }
@@ -136,12 +206,12 @@ private slots:
     {
         QCOMPARE(fenster->windowTitle(), QString("Wuxo"));
         PruefeMenue(Zustand::Bereit);
-        QVERIFY(fenster->mm_Datei_Spielstaerke_Anfaenger->isChecked());
-        QVERIFY(!fenster->mm_Datei_Spielstaerke_Profi->isChecked());
-        QCOMPARE(fenster->Timer1.interval(), 400);
+        QVERIFY(Aktion("mm_Datei_Spielstaerke_Anfaenger")->isChecked());
+        QVERIFY(!Aktion("mm_Datei_Spielstaerke_Profi")->isChecked());
+        QCOMPARE(Timer1()->interval(), 400);
         QCOMPARE(fenster->Zustand().AnzahlSpalten, 24);
         QCOMPARE(fenster->Zustand().KopfX, 2);
-        QVERIFY(fenster->Brett().FeldBereit());
+        QVERIFY(Brett()->FeldBereit());
         QVERIFY(!fenster->windowIcon().isNull());
 
         const QList<QAction*> datei = fenster->menuBar()->actions().at(0)->menu()->actions();
@@ -150,10 +220,49 @@ private slots:
             beschriftungen << (eintrag->isSeparator() ? QString("-") : eintrag->text());
         QCOMPARE(beschriftungen, (QStringList{"&Neues Spiel", "&Spiel anhalten", "-", "&Bestenliste", "Sound",
                                                "Spiels&tärke", "-", "&Ende"}));
-        QCOMPARE(fenster->mm_Datei_Neues->shortcut(), QKeySequence(Qt::Key_F2));
-        QCOMPARE(fenster->mm_Datei_Anhalfen->shortcut(), QKeySequence(Qt::Key_F3));
-        QCOMPARE(fenster->mm_Datei_Ende->shortcut(), QKeySequence(Qt::Key_F4));
-        QCOMPARE(fenster->Hilfe_Hilfe->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(Aktion("mm_Datei_Neues")->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(Aktion("mm_Datei_Anhalfen")->shortcut(), QKeySequence(Qt::Key_F3));
+        QCOMPARE(Aktion("mm_Datei_Ende")->shortcut(), QKeySequence(Qt::Key_F4));
+        QCOMPARE(Aktion("Hilfe_Hilfe")->shortcut(), QKeySequence(Qt::Key_F1));
+    }
+
+    void jederTeilTraegtSeinenNamen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("beschriftung");  // "-" for a separator
+        QTest::newRow("mm_Datei") << "mm_Datei" << "&Datei";
+        QTest::newRow("mm_Datei_Neues") << "mm_Datei_Neues" << "&Neues Spiel";
+        QTest::newRow("mm_Datei_Anhalfen") << "mm_Datei_Anhalfen" << "&Spiel anhalten";
+        QTest::newRow("mm_FUELL1") << "mm_FUELL1" << "-";
+        QTest::newRow("mm_Datei_HitList") << "mm_Datei_HitList" << "&Bestenliste";
+        QTest::newRow("mm_Datei_Sound") << "mm_Datei_Sound" << "Sound";
+        QTest::newRow("mm_Datei_Spielstaerke") << "mm_Datei_Spielstaerke" << "Spiels&tärke";
+        QTest::newRow("mm_Datei_Spielstaerke_Anfaenger") << "mm_Datei_Spielstaerke_Anfaenger" << "&Anfänger";
+        QTest::newRow("mm_Datei_Spielstaerke_Fortgeschittener")
+            << "mm_Datei_Spielstaerke_Fortgeschittener" << "&Fortgeschrittener";
+        QTest::newRow("mm_Datei_Spielstaerke_Profi") << "mm_Datei_Spielstaerke_Profi" << "&Profi";
+        QTest::newRow("mm_FUELL2") << "mm_FUELL2" << "-";
+        QTest::newRow("mm_Datei_Ende") << "mm_Datei_Ende" << "&Ende";
+        QTest::newRow("Hilfe") << "Hilfe" << "&?";
+        QTest::newRow("Hilfe_Hilfe") << "Hilfe_Hilfe" << "&Hilfe";
+        QTest::newRow("Hilfe_Info") << "Hilfe_Info" << "I&nfo";
+    }
+
+    // Menus and their items answer to their names, each exactly once.
+    void jederTeilTraegtSeinenNamen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, beschriftung);
+        const QList<QAction*> aktionen = fenster->findChildren<QAction*>(name);
+        const QList<QMenu*> menues = fenster->findChildren<QMenu*>(name);
+        QCOMPARE(aktionen.size() + menues.size(), 1);
+        if (!menues.isEmpty())
+            QCOMPARE(menues.front()->title(), beschriftung);
+        else if (beschriftung == "-")
+            QVERIFY(aktionen.front()->isSeparator());
+        else
+            QCOMPARE(aktionen.front()->text(), beschriftung);
+        QCOMPARE(fenster->findChildren<QTimer*>("Timer1").size(), 1);
     }
 
     void durchlaeuftDieSpielzustaende()
@@ -167,7 +276,7 @@ private slots:
         QTest::keyClick(fenster.get(), Qt::Key_F3);
         QTest::keyClick(fenster.get(), Qt::Key_F2);
         PruefeMenue(Zustand::Laeuft);
-        fenster->Timer1.setInterval(3600 * 1000);
+        Timer1()->setInterval(3600 * 1000);
         Beantworte<Hitliste>([](Hitliste& dialog) { dialog.reject(); });
         QTest::keyClick(fenster.get(), Qt::Key_Up);
         Tick();
@@ -189,12 +298,12 @@ private slots:
     {
         QFETCH(Zustand, zustand);
         Bringe(zustand);
-        fenster->mm_Datei_Spielstaerke_Profi->trigger();
-        QVERIFY(fenster->mm_Datei_Spielstaerke_Profi->isChecked());
-        QVERIFY(!fenster->mm_Datei_Spielstaerke_Anfaenger->isChecked());
+        Aktion("mm_Datei_Spielstaerke_Profi")->trigger();
+        QVERIFY(Aktion("mm_Datei_Spielstaerke_Profi")->isChecked());
+        QVERIFY(!Aktion("mm_Datei_Spielstaerke_Anfaenger")->isChecked());
         QCOMPARE(fenster->Zustand().AnzahlSpalten, 70);
         QCOMPARE(fenster->Zustand().KopfX, 2);
-        QCOMPARE(fenster->Timer1.interval(), 100);
+        QCOMPARE(Timer1()->interval(), 100);
         PruefeMenue(zustand);
     }
 
@@ -205,6 +314,75 @@ private slots:
         QCOMPARE(SpieleBisZumEnde(), titel);
         QCOMPARE(fenster->windowTitle(), titel);
         PruefeMenue(Zustand::Beendet);
+    }
+
+    void befehlImSpielende_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<int>("spalten");
+        QTest::newRow("pause") << "mm_Datei_Anhalfen" << 24;
+        QTest::newRow("level") << "mm_Datei_Spielstaerke_Profi" << 70;
+    }
+
+    // A command that runs while the game-over sequence lets pending events
+    // through (here: in the first paint after the last move) must not start
+    // the timer of the finished game or change the score it offers: one
+    // dialog with the game's score, and the timer stays stopped.
+    void befehlImSpielende()
+    {
+        QFETCH(QString, befehl);
+        QFETCH(int, spalten);
+        Starte();
+        for (int i = 0; i < 4; ++i)
+            Tick();
+        QTest::keyClick(fenster.get(), Qt::Key_Up);
+        QCoreApplication::processEvents();
+
+        bool ausgeloest = false;
+        EreignisHaken imSpielende(QEvent::Paint, [&] {
+            ausgeloest = true;
+            Aktion(qPrintable(befehl))->trigger();
+        });
+        Brett()->installEventFilter(&imSpielende);
+        QStringList dialoge;
+        const auto beantworter = BeantworteJeden<Hitliste>([&dialoge](Hitliste& dialog) {
+            dialoge << dialog.windowTitle();
+            dialog.reject();
+        });
+        Tick();
+        QVERIFY(ausgeloest);
+
+        QCOMPARE(dialoge, QStringList{"Wuxo 1 Meter lang"});
+        PruefeMenue(Zustand::Beendet);
+        QCOMPARE(int(fenster->Zustand().AnzahlSpalten), spalten);
+    }
+
+    // A fault inside a tick is reported once on standard error and ends
+    // nothing: the program goes on, and so does the game.
+    void werfenderTickBeendetNichts()
+    {
+        bool werfen = false;
+        Erzeuge([&werfen, zufall = Zufallsgenerator{}]() mutable {
+            if (werfen)
+                throw std::runtime_error("Zufall versiegt");
+            return zufall();
+        });
+        Starte();
+        for (int i = 0; i < 3; ++i)
+            Tick();
+        const Meldungen meldungen;
+        werfen = true;
+        Tick();  // eats the apple at (6, 0) and asks for a new one
+        QCOMPARE(fenster->Zustand().KopfX, 6);
+        Tick();
+        Tick();
+        QCOMPARE(fenster->Zustand().KopfX, 8);
+        QCOMPARE(beendet, 0);
+        QCOMPARE(meldungen.Mit("Zufall versiegt"), 1);
+        PruefeMenue(Zustand::Laeuft);
+        werfen = false;
+        Aktion("mm_Datei_Anhalfen")->trigger();
+        PruefeMenue(Zustand::Angehalten);
     }
 
     // The head ended off the board: the next game must not start there.
@@ -228,11 +406,11 @@ private slots:
         bool timerLiefImDialog = true;
         QString titel;
         Beantworte<Hitliste>([&](Hitliste& dialog) {
-            timerLiefImDialog = fenster->Timer1.isActive();
+            timerLiefImDialog = Timer1()->isActive();
             titel = dialog.windowTitle();
             dialog.accept();
         });
-        fenster->mm_Datei_HitList->trigger();
+        Aktion("mm_Datei_HitList")->trigger();
         QVERIFY(!timerLiefImDialog);
         QCOMPARE(titel, QString("Wuxo"));
         PruefeMenue(Zustand::Bereit);
@@ -241,22 +419,22 @@ private slots:
     void soundschalter()
     {
         if (QMediaDevices::audioOutputs().isEmpty()) {
-            QVERIFY(!fenster->mm_Datei_Sound->isChecked());
-            QVERIFY(!fenster->mm_Datei_Sound->isEnabled());
+            QVERIFY(!Aktion("mm_Datei_Sound")->isChecked());
+            QVERIFY(!Aktion("mm_Datei_Sound")->isEnabled());
             return;
         }
-        QVERIFY(fenster->mm_Datei_Sound->isChecked());
-        fenster->mm_Datei_Sound->trigger();
-        QVERIFY(!fenster->mm_Datei_Sound->isChecked());
-        fenster->mm_Datei_Sound->trigger();
-        QVERIFY(fenster->mm_Datei_Sound->isChecked());
+        QVERIFY(Aktion("mm_Datei_Sound")->isChecked());
+        Aktion("mm_Datei_Sound")->trigger();
+        QVERIFY(!Aktion("mm_Datei_Sound")->isChecked());
+        Aktion("mm_Datei_Sound")->trigger();
+        QVERIFY(Aktion("mm_Datei_Sound")->isChecked());
     }
 
     void hilfeLaesstDenTimerLaufen()
     {
         Starte();
-        fenster->Hilfe_Hilfe->trigger();
-        QVERIFY(fenster->Timer1.isActive());
+        Aktion("Hilfe_Hilfe")->trigger();
+        QVERIFY(Timer1()->isActive());
         auto* hilfe = fenster->findChild<Hilfefenster*>();
         QVERIFY(hilfe);
         QVERIFY(hilfe->isVisible());
@@ -267,22 +445,22 @@ private slots:
         Starte();
         bool timerLiefImDialog = true;
         Beantworte<Infobox>([&](Infobox& box) {
-            timerLiefImDialog = fenster->Timer1.isActive();
+            timerLiefImDialog = Timer1()->isActive();
             box.accept();
         });
-        fenster->Hilfe_Info->trigger();
+        Aktion("Hilfe_Info")->trigger();
         QVERIFY(!timerLiefImDialog);
-        QVERIFY(fenster->Timer1.isActive());
+        QVERIFY(Timer1()->isActive());
     }
 
     // "Ende" queued just before a tick runs while the tick lets events through.
     void endeWaehrendEinesTicks()
     {
         Starte();
-        QMetaObject::invokeMethod(fenster->mm_Datei_Ende, &QAction::trigger, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(Aktion("mm_Datei_Ende"), &QAction::trigger, Qt::QueuedConnection);
         Tick();
         QCOMPARE(beendet, 1);
-        QVERIFY(!fenster->Timer1.isActive());
+        QVERIFY(!Timer1()->isActive());
     }
 
     void schliessenBeendet()
@@ -314,7 +492,7 @@ private slots:
         QFETCH(int, richtung);
         QTest::keyClick(fenster->menuBar(), Qt::Key(taste), zusatz);
         QCOMPARE(int(fenster->Zustand().Richtung), richtung);
-        fenster->mm_Datei_Spielstaerke_Anfaenger->trigger();
+        Aktion("mm_Datei_Spielstaerke_Anfaenger")->trigger();
         QTest::keyClick(fenster->centralWidget(), Qt::Key(taste), zusatz);
         QCOMPARE(int(fenster->Zustand().Richtung), richtung);
     }

@@ -11,8 +11,8 @@ class TestHilfefenster : public QObject {
     Q_OBJECT
 
 private slots:
-    // The text shown for a help folder that has the file, lacks it, or holds
-    // something else under its name.
+    // The text shown for a help file that is there, is missing, or is a
+    // folder.
     void ZeigtDieHilfeOderSagtWasFehlt_data()
     {
         QTest::addColumn<bool>("anlegen");
@@ -44,7 +44,7 @@ private slots:
                         "<body><h1>Spielregeln</h1><p>Äpfel für die Schlange machen sie größer.</p></body></html>");
         }
 
-        Hilfefenster fenster(ordner.path() + "/");
+        Hilfefenster fenster(ordner.filePath("WUXO.HTML"));
         const QString text = fenster.findChild<QTextBrowser*>()->toPlainText();
         for (const QString& teil : erwartet)
             QVERIFY2(text.contains(teil), qPrintable(text));
@@ -53,7 +53,7 @@ private slots:
     void SchliesstMitEscapeUndKommtWieder()
     {
         QTemporaryDir ordner;
-        Hilfefenster fenster(ordner.path() + "/");
+        Hilfefenster fenster(ordner.filePath("WUXO.HTML"));
         fenster.Zeige();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         QVERIFY(fenster.windowTitle().contains("Hilfe"));

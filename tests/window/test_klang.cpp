@@ -15,7 +15,7 @@ class TestKlang : public QObject {
 private slots:
     void VerfuegbarFolgtDenAudioausgaengen()
     {
-        const Klang klang(QStringLiteral("/nicht/vorhanden/"));
+        const Klang klang([](const QString& datei) { return "/nicht/vorhanden/" + datei; });
         QCOMPARE(klang.Verfuegbar(), !QMediaDevices::audioOutputs().isEmpty());
     }
 
@@ -42,7 +42,7 @@ private slots:
             }
         }
 
-        Klang klang(ordner.path() + "/");
+        Klang klang([&ordner](const QString& datei) { return ordner.filePath(datei); });
         // A missing file is not even loaded, and without an audio output nothing is.
         QCOMPARE(klang.findChildren<QSoundEffect*>().size(), inhalt.isNull() || !klang.Verfuegbar() ? 0 : 3);
         for (int runde = 0; runde < 3; ++runde) {

@@ -1,0 +1,35 @@
+#include "window/Abgesichert.h"
+
+#include <QSet>
+#include <QString>
+#include <QtGlobal>
+
+#include <exception>
+
+namespace wuxo {
+
+namespace {
+
+void MeldeEinmal(const QString& fehler)
+{
+    static QSet<QString> gemeldet;
+    if (gemeldet.contains(fehler))
+        return;
+    gemeldet.insert(fehler);
+    qCritical("Wuxo: interner Fehler, das Spiel läuft weiter: %s", qUtf8Printable(fehler));
+}
+
+} // namespace
+
+void FuehreAbgesichertAus(const std::function<void()>& arbeit) noexcept
+{
+    try {
+        arbeit();
+    } catch (const std::exception& ausnahme) {
+        MeldeEinmal(QString::fromLocal8Bit(ausnahme.what()));
+    } catch (...) {
+        MeldeEinmal(QStringLiteral("unbekannte Ausnahme"));
+    }
+}
+
+} // namespace wuxo

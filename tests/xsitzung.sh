@@ -1,5 +1,6 @@
 # Sourced by the scripts that run the program on a virtual X server of their
-# own: a work folder, clean-up on every way out, waiting, and the server.
+# own: a work folder, clean-up on every way out, waiting, the server, and the
+# program with everything needed to tell why it failed.
 
 # xdotool matches and types titles and names like "Wuxo – Hilfe" or "Jörg"
 # only in a UTF-8 locale; a fresh machine or a container may have none set.
@@ -9,7 +10,34 @@ export LC_ALL=C.UTF-8
 arbeit=$(mktemp -d)
 xvfb_pid=
 spiel_pid=
+spiel_datei=
+
+# A failed run leaves only what is printed here: the program's output, how
+# it ended, and for a crash the backtrace from its core file.
+berichte() {
+  echo "--- Ausgabe des Programms ---"
+  cat "$arbeit/ausgabe" 2>/dev/null
+  local status=0 kern
+  if [ -n "$spiel_pid" ] && ! kill -0 "$spiel_pid" 2>/dev/null; then
+    wait "$spiel_pid" || status=$?
+    echo "--- Das Programm endete mit Status $status ---"
+  fi
+  for kern in "$arbeit"/core*; do
+    [ -f "$kern" ] || continue
+    echo "--- Rückverfolgung aus $(basename "$kern") ---"
+    gdb -batch -nx -ex 'thread apply all bt' "$spiel_datei" "$kern" 2>&1 | grep -v '^\[New LWP'
+  done
+  if [ "$status" -gt 128 ] && ! [ -f "$kern" ]; then
+    echo "--- Kein Speicherabbild: core_pattern ist \"$(cat /proc/sys/kernel/core_pattern)\"," \
+      "ulimit -c ist $(ulimit -H -c) ---"
+  fi
+  echo "--- Ausgabe von Xvfb ---"
+  cat "$arbeit/xvfb.log" 2>/dev/null
+}
+
 aufraeumen() {
+  local status=$?
+  [ "$status" -eq 0 ] || berichte >&2
   [ -n "$spiel_pid" ] && kill "$spiel_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$arbeit"
@@ -30,10 +58,13 @@ warte() {
 
 # Starts Xvfb with the screen $1 (e.g. 1280x1024x24) and any further server
 # arguments, and points the programs started afterwards at it, with settings
-# and runtime folders of their own inside the work folder.
+# and runtime folders of their own inside the work folder. An X server resets
+# when its last client leaves and refuses connections meanwhile; a program
+# that connects then cannot start at all. The server here never resets, so
+# that the brief connections of xdotool cannot leave it resetting.
 starte_xvfb() {
   local bildschirm=$1; shift
-  Xvfb -displayfd 3 -screen 0 "$bildschirm" -nolisten tcp "$@" 3>"$arbeit/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "$bildschirm" -nolisten tcp -noreset "$@" 3>"$arbeit/display" 2>"$arbeit/xvfb.log" &
   xvfb_pid=$!
   warte 10 test -s "$arbeit/display" || fehler "Xvfb startet nicht"
   export DISPLAY=":$(cat "$arbeit/display")"
@@ -41,4 +72,39 @@ starte_xvfb() {
   export XDG_CONFIG_HOME="$arbeit/config" XDG_RUNTIME_DIR="$arbeit/runtime"
   mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM
+}
+
+# Starts the program $1 with the remaining arguments in the background, its
+# output going to the work folder, and a crash leaving a core file there.
+starte_programm() {
+  spiel_datei=$(realpath "$(command -v "$1")")
+  shift
+  (cd "$arbeit" && { ulimit -c "$(ulimit -H -c)" 2>/dev/null; exec "$spiel_datei" "$@"; }) >>"$arbeit/ausgabe" 2>&1 &
+  spiel_pid=$!
+}
+
+# Waits for the program to end on its own and fails unless it ended well.
+warte_auf_ende() {
+  warte 10 bash -c "! kill -0 $spiel_pid 2>/dev/null" || fehler "$1"
+  local status=0
+  wait "$spiel_pid" || status=$?
+  [ "$status" -eq 0 ] || fehler "das Programm endete mit Status $status"
+  spiel_pid=
+}
+
+# The program's visible windows of the type $1 (NORMAL, DIALOG, …), as the
+# toolkit declares them to a window manager.
+fenster_der_art() {
+  local fenster
+  for fenster in $(xdotool search --onlyvisible --pid "$spiel_pid" 2>/dev/null); do
+    xprop -id "$fenster" _NET_WM_WINDOW_TYPE 2>/dev/null |
+      grep -q "= _NET_WM_WINDOW_TYPE_$1\(,\|\$\)" && echo "$fenster"
+  done
+}
+
+# Takes a picture of the window $1 and prints what `convert` makes of it with
+# the remaining arguments (a crop, a colour share …) and "-format".
+miss_fenster() {
+  local fenster=$1; shift
+  import -window "$fenster" "$arbeit/fenster.png" && convert "$arbeit/fenster.png" "$@" info:
 }

@@ -194,10 +194,12 @@ void Hauptfenster::closeEvent(QCloseEvent* ereignis)
 }
 
 // An open menu, or the menu bar entered from the keyboard, takes the arrows
-// to move through its entries, as in every program.
+// to move through its entries, as in every program. The bar keeps the focus
+// after it is left when no other widget wants it, but it highlights an entry
+// only while it is in use.
 bool Hauptfenster::MenueHatDieTastatur() const
 {
-    return QApplication::activePopupWidget() != nullptr || menuBar()->hasFocus();
+    return QApplication::activePopupWidget() != nullptr || (menuBar()->hasFocus() && menuBar()->activeAction());
 }
 
 bool Hauptfenster::eventFilter(QObject* ziel, QEvent* ereignis)

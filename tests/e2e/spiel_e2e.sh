@@ -7,7 +7,7 @@ set -euo pipefail
 programm=$1
 source "$(dirname "$0")/../xsitzung.sh"
 
-fenster_mit_titel() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+fenster_mit_titel() { xdotool search --onlyvisible --all --pid "$spiel_pid" --name "^$1\$" 2>/dev/null | wc -l; }
 mindestens() { [ "$(fenster_mit_titel "$2")" -ge "$1" ]; }
 hoechstens() { [ "$(fenster_mit_titel "$2")" -le "$1" ]; }
 
@@ -16,12 +16,11 @@ starte_xvfb 1280x1024x24
 # Without a window manager nothing gives the focus back to the main window
 # when a dialog closes: the script does.
 fokussiere_hauptfenster() {
-  xdotool windowfocus --sync "$(xdotool search --onlyvisible --pid "$spiel_pid" --name '^Wuxo' | head -1)"
+  xdotool windowfocus --sync "$(xdotool search --onlyvisible --all --pid "$spiel_pid" --name '^Wuxo' | head -1)"
 }
 
 starte() {
-  "$programm" >>"$arbeit/ausgabe" 2>&1 &
-  spiel_pid=$!
+  starte_programm "$programm"
   warte 20 mindestens 1 Wuxo || fehler "kein Fenster \"Wuxo\" nach dem Start"
   fokussiere_hauptfenster
 }
@@ -29,8 +28,7 @@ starte() {
 beende() {
   fokussiere_hauptfenster
   xdotool key F4
-  warte 10 bash -c "! kill -0 $spiel_pid 2>/dev/null" || fehler "F4 beendet das Programm nicht"
-  spiel_pid=
+  warte_auf_ende "F4 beendet das Programm nicht"
 }
 
 # The first beginner board is the same at every start: without a key the snake
@@ -54,17 +52,15 @@ beende
 # dark text, the one of rank 2 is empty.
 starte
 xdotool key alt+d b
-warte 10 mindestens 2 Wuxo || fehler "\"Bestenliste\" öffnet keinen Dialog"
-dialog=$(xdotool search --onlyvisible --name '^Wuxo$' | while read -r w; do
-  [ "$(xdotool getwindowgeometry "$w" | grep -c '483x238')" -eq 1 ] && echo "$w"; done | head -1)
-[ -n "$dialog" ] || fehler "Dialog nicht gefunden"
-sleep 0.3
-import -window "$dialog" "$arbeit/liste.png"
-dunkel() { convert "$arbeit/liste.png" -crop "$1" -colorspace Gray -threshold 25% -negate -format '%[fx:mean]' info:; }
-rang1=$(dunkel 300x20+82+50)
+hat_dialog() { [ -n "$(fenster_der_art DIALOG)" ]; }
+warte 10 hat_dialog || fehler "\"Bestenliste\" öffnet keinen Dialog"
+dialog=$(fenster_der_art DIALOG | head -1)
+[ "$(xdotool getwindowname "$dialog")" = Wuxo ] || fehler "der Dialog heißt \"$(xdotool getwindowname "$dialog")\""
+dunkel() { miss_fenster "$dialog" -crop "$1" -colorspace Gray -threshold 25% -negate -format '%[fx:mean]'; }
+rang1_beschrieben() { awk -v a="$(dunkel 300x20+82+50)" 'BEGIN { exit !(a > 0.01) }'; }
+warte 10 rang1_beschrieben || fehler "der Name steht nach dem Neustart nicht auf Rang 1"
 rang2=$(dunkel 300x20+82+74)
-awk -v a="$rang1" -v b="$rang2" 'BEGIN { exit !(a > 0.01 && b == 0) }' ||
-  fehler "der Name steht nach dem Neustart nicht auf Rang 1 (dunkle Anteile $rang1 / $rang2)"
+awk -v b="$rang2" 'BEGIN { exit !(b == 0) }' || fehler "Rang 2 ist nicht leer (dunkler Anteil $rang2)"
 xdotool key Escape
 warte 10 hoechstens 1 Wuxo || fehler "Esc schließt die Bestenliste nicht"
 beende

@@ -45,10 +45,9 @@ export PATH="$verschoben/bin:$PATH"
 
 starte_xvfb 1280x1024x24
 
-"$befehl" >"$arbeit/ausgabe" 2>&1 &
-spiel_pid=$!
+starte_programm "$befehl"
 hauptfenster=$(timeout 20 xdotool search --sync --onlyvisible --name '^Wuxo$' | head -1) ||
-  fehler "kein Fenster \"Wuxo\" nach dem Start: $(cat "$arbeit/ausgabe")"
+  fehler "kein Fenster \"Wuxo\" nach dem Start"
 
 # The help page paints its own background colour; the note about a missing
 # help file keeps the default white. So the colour shows that the moved
@@ -57,12 +56,12 @@ xdotool windowfocus --sync "$hauptfenster"
 xdotool key F1
 hilfe=$(timeout 20 xdotool search --sync --onlyvisible --name '^Wuxo – Hilfe$' | head -1) ||
   fehler "F1 öffnet keine Hilfe"
-sleep 0.5
-import -window "$hilfe" "$arbeit/hilfe.png"
-anteil=$(convert "$arbeit/hilfe.png" -fill black +opaque '#fbf8e6' -fill white -opaque '#fbf8e6' \
-  -format '%[fx:mean]' info:)
-awk -v a="$anteil" 'BEGIN { exit !(a > 0.5) }' ||
-  fehler "die Hilfe zeigt nicht die installierte Seite (Anteil ihrer Farbe $anteil)"
+anteil_der_seitenfarbe() {
+  miss_fenster "$hilfe" -fill black +opaque '#fbf8e6' -fill white -opaque '#fbf8e6' -format '%[fx:mean]'
+}
+zeigt_die_seite() { awk -v a="$(anteil_der_seitenfarbe)" 'BEGIN { exit !(a > 0.5) }'; }
+warte 10 zeigt_die_seite ||
+  fehler "die Hilfe zeigt nicht die installierte Seite (Anteil ihrer Farbe $(anteil_der_seitenfarbe))"
 
 kill "$spiel_pid"
 warte 10 bash -c "! kill -0 $spiel_pid 2>/dev/null" || fehler "das Programm endet nicht"

@@ -1,0 +1,78 @@
+#!/bin/bash
+# The keyboard in the menus of the built program on a real X server: while a
+# menu is open, or the menu bar was entered with Alt, the arrows move through
+# the menus; once the menus are closed, the arrows steer the snake again.
+set -euo pipefail
+
+programm=$1
+source "$(dirname "$0")/../xsitzung.sh"
+
+# An open menu is a window the toolkit lays over the others itself
+# (override-redirect); its declared type may fall back to "normal" when the
+# same menu opens a second time.
+offenes_menue() {
+  local fenster
+  for fenster in $(xdotool search --onlyvisible --pid "$spiel_pid" 2>/dev/null); do
+    xwininfo -id "$fenster" 2>/dev/null | grep -q 'Override Redirect State: yes' && echo "$fenster"
+  done
+}
+menue_offen() { [ -n "$(offenes_menue)" ]; }
+anderes_menue_offen() { [ -n "$(offenes_menue)" ] && [ "$(offenes_menue)" != "$1" ]; }
+dialog_offen() { [ -n "$(fenster_der_art DIALOG)" ]; }
+kein_dialog_offen() { [ -z "$(fenster_der_art DIALOG)" ]; }
+hilfe_offen() { xdotool search --onlyvisible --all --pid "$spiel_pid" --name '^Wuxo – Hilfe$' >/dev/null 2>&1; }
+schliesse_hilfe() {
+  xdotool windowfocus --sync "$(xdotool search --onlyvisible --all --pid "$spiel_pid" --name '^Wuxo – Hilfe$' | head -1)"
+  xdotool key Escape
+  warte 10 bash -c "! xdotool search --onlyvisible --all --pid $spiel_pid --name '^Wuxo – Hilfe\$' >/dev/null 2>&1" ||
+    fehler "Esc schließt die Hilfe nicht"
+}
+
+starte_xvfb 1280x1024x24
+starte_programm "$programm"
+hauptfenster=$(timeout 20 xdotool search --sync --onlyvisible --all --pid "$spiel_pid" --name '^Wuxo$' | head -1) ||
+  fehler "kein Fenster \"Wuxo\" nach dem Start"
+fokussiere_hauptfenster() { xdotool windowfocus --sync "$hauptfenster"; }
+fokussiere_hauptfenster
+
+# Alt+D opens "Datei"; Right goes on to "?", whose first item is "Hilfe".
+xdotool key alt+d
+warte 10 menue_offen || fehler "Alt+D öffnet kein Menü"
+datei=$(offenes_menue)
+xdotool key Right
+warte 10 anderes_menue_offen "$datei" || fehler "Rechts führt im offenen Menü \"Datei\" nicht zum Menü \"?\""
+xdotool key Return
+warte 10 hilfe_offen || fehler "Eingabe im Menü \"?\" öffnet die Hilfe nicht"
+schliesse_hilfe
+fokussiere_hauptfenster
+
+# Down moves from "Neues Spiel" past the disabled "Spiel anhalten" to
+# "Bestenliste".
+xdotool key alt+d
+warte 10 menue_offen || fehler "Alt+D öffnet kein Menü"
+xdotool key Down Return
+warte 10 dialog_offen || fehler "Runter und Eingabe im Menü \"Datei\" öffnen die Bestenliste nicht"
+xdotool key Escape
+warte 10 kein_dialog_offen || fehler "Esc schließt die Bestenliste nicht"
+fokussiere_hauptfenster
+
+# Alt alone enters the menu bar: Right moves to "?", Down opens it.
+xdotool key alt Right Down
+warte 10 menue_offen || fehler "Alt, Rechts und Runter öffnen kein Menü"
+xdotool key Return
+warte 10 hilfe_offen || fehler "Alt, Rechts, Runter und Eingabe öffnen die Hilfe nicht"
+schliesse_hilfe
+fokussiere_hauptfenster
+
+# With every menu closed Up steers: the first move of the new game leaves the
+# board at the top, before the snake could reach the first apple.
+xdotool key Up F2
+warte 10 dialog_offen || fehler "nach Oben und F2 endet das Spiel nicht"
+[ "$(xdotool getwindowname "$(fenster_der_art DIALOG)")" = Wuxo ] ||
+  fehler "Oben hat nicht gesteuert: die Bestenliste heißt \"$(xdotool getwindowname "$(fenster_der_art DIALOG)")\""
+xdotool key Escape
+warte 10 kein_dialog_offen || fehler "Esc schließt die Bestenliste nicht"
+fokussiere_hauptfenster
+xdotool key F4
+warte_auf_ende "F4 beendet das Programm nicht"
+echo "1 passed, 0 failed"

@@ -185,7 +185,7 @@ void TestAssets::hilfe_data()
     QTest::addColumn<QString>("begriff");
     // Exactly as the menu and the dialog show them, so the player finds them.
     for (const char* begriff : {"Neues Spiel", "Spiel anhalten", "Spiel fortsetzen", "Bestenliste", "Sound",
-                                "Spielstärke", "Anfänger", "Fortgeschittener", "Profi", "Ende", "Hilfe",
+                                "Spielstärke", "Anfänger", "Fortgeschrittener", "Profi", "Ende", "Hilfe",
                                 "Info", "Löschen", "Abbruch", "F1", "F2", "F3", "F4", "25 Zeichen",
                                 "24 × 16", "40 × 30", "70 × 50", "400 ms", "200 ms", "100 ms"})
         QTest::newRow(begriff) << QString::fromUtf8(begriff);

@@ -265,6 +265,14 @@ private slots:
         QCOMPARE(fenster->findChildren<QTimer*>("Timer1").size(), 1);
     }
 
+    // The first place is the outer edge's, frame included; the first size
+    // is the client area's.
+    void ersteLageUndGroesse()
+    {
+        QCOMPARE(fenster->frameGeometry().topLeft(), QPoint(945 / 15, 1140 / 15));
+        QCOMPARE(fenster->geometry().size(), QSize(7215 / 15, 5490 / 15));
+    }
+
     void durchlaeuftDieSpielzustaende()
     {
         QTest::keyClick(fenster.get(), Qt::Key_F2);
@@ -484,7 +492,8 @@ private slots:
         QTest::newRow("Ziffer 2 der Hauptreihe") << int(Qt::Key_2) << Qt::KeyboardModifiers() << int(Rechts);
     }
 
-    // Keys steer whatever has the focus in the window, the menu bar included.
+    // Keys steer whatever has the focus in the window, the menu bar included
+    // while it is not in use.
     void steuertasten()
     {
         QFETCH(int, taste);
@@ -495,6 +504,27 @@ private slots:
         Aktion("mm_Datei_Spielstaerke_Anfaenger")->trigger();
         QTest::keyClick(fenster->centralWidget(), Qt::Key(taste), zusatz);
         QCOMPARE(int(fenster->Zustand().Richtung), richtung);
+    }
+
+    // With a menu open the arrows move through the menus, and Right goes on
+    // from "Datei" to "?"; once the menus are closed they steer again.
+    void offeneMenuesNehmenDiePfeile()
+    {
+        QTest::keyClick(fenster.get(), Qt::Key_D, Qt::AltModifier);
+        auto* datei = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(datei);
+        QCOMPARE(datei->objectName(), QString("mm_Datei"));
+        QTest::keyClick(datei, Qt::Key_Down);
+        QTest::keyClick(datei, Qt::Key_Right);
+        QVERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), QString("Hilfe"));
+        QCOMPARE(int(fenster->Zustand().Richtung), int(Rechts));
+
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTest::keyClick(fenster->menuBar(), Qt::Key_Escape);
+        QVERIFY(!QApplication::activePopupWidget());
+        QTest::keyClick(fenster.get(), Qt::Key_Down);
+        QCOMPARE(int(fenster->Zustand().Richtung), int(Unten));
     }
 };
 

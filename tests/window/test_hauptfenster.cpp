@@ -108,18 +108,25 @@ class TestHauptfenster : public QObject {
         Timer1()->setInterval(3600 * 1000);
     }
 
-    // Answers the next modal dialog of type D once it has finished showing.
+    // The modal dialog of type D once it has finished showing, or none.
+    template <class D>
+    static D* OffenerDialog()
+    {
+        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+        return dialog && dialog->isVisible() && !dialog->windowTitle().isEmpty() ? dialog : nullptr;
+    }
+
+    // Answers the next modal dialog of type D.
     template <class D>
     void Beantworte(std::function<void(D&)> antwort)
     {
         auto* waechter = new QTimer(this);
         connect(waechter, &QTimer::timeout, this, [waechter, antwort] {
-            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible() || dialog->windowTitle().isEmpty())
-                return;
-            waechter->deleteLater();
-            waechter->stop();
-            antwort(*dialog);
+            if (D* dialog = OffenerDialog<D>()) {
+                waechter->deleteLater();
+                waechter->stop();
+                antwort(*dialog);
+            }
         });
         waechter->start(10);
     }
@@ -131,8 +138,7 @@ class TestHauptfenster : public QObject {
     {
         auto waechter = std::make_unique<QTimer>();
         connect(waechter.get(), &QTimer::timeout, this, [antwort] {
-            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-            if (dialog && dialog->isVisible() && !dialog->windowTitle().isEmpty())
+            if (D* dialog = OffenerDialog<D>())
                 antwort(*dialog);
         });
         waechter->start(10);
@@ -228,30 +234,31 @@ private slots:
 
     void jederTeilTraegtSeinenNamen_data()
     {
-        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("beschriftung");  // "-" for a separator
-        QTest::newRow("mm_Datei") << "mm_Datei" << "&Datei";
-        QTest::newRow("mm_Datei_Neues") << "mm_Datei_Neues" << "&Neues Spiel";
-        QTest::newRow("mm_Datei_Anhalfen") << "mm_Datei_Anhalfen" << "&Spiel anhalten";
-        QTest::newRow("mm_FUELL1") << "mm_FUELL1" << "-";
-        QTest::newRow("mm_Datei_HitList") << "mm_Datei_HitList" << "&Bestenliste";
-        QTest::newRow("mm_Datei_Sound") << "mm_Datei_Sound" << "Sound";
-        QTest::newRow("mm_Datei_Spielstaerke") << "mm_Datei_Spielstaerke" << "Spiels&tärke";
-        QTest::newRow("mm_Datei_Spielstaerke_Anfaenger") << "mm_Datei_Spielstaerke_Anfaenger" << "&Anfänger";
-        QTest::newRow("mm_Datei_Spielstaerke_Fortgeschittener")
-            << "mm_Datei_Spielstaerke_Fortgeschittener" << "&Fortgeschrittener";
-        QTest::newRow("mm_Datei_Spielstaerke_Profi") << "mm_Datei_Spielstaerke_Profi" << "&Profi";
-        QTest::newRow("mm_FUELL2") << "mm_FUELL2" << "-";
-        QTest::newRow("mm_Datei_Ende") << "mm_Datei_Ende" << "&Ende";
-        QTest::newRow("Hilfe") << "Hilfe" << "&?";
-        QTest::newRow("Hilfe_Hilfe") << "Hilfe_Hilfe" << "&Hilfe";
-        QTest::newRow("Hilfe_Info") << "Hilfe_Info" << "I&nfo";
+        for (const auto& [name, beschriftung] : {
+                 std::pair{"mm_Datei", "&Datei"},
+                 {"mm_Datei_Neues", "&Neues Spiel"},
+                 {"mm_Datei_Anhalfen", "&Spiel anhalten"},
+                 {"mm_FUELL1", "-"},
+                 {"mm_Datei_HitList", "&Bestenliste"},
+                 {"mm_Datei_Sound", "Sound"},
+                 {"mm_Datei_Spielstaerke", "Spiels&tärke"},
+                 {"mm_Datei_Spielstaerke_Anfaenger", "&Anfänger"},
+                 {"mm_Datei_Spielstaerke_Fortgeschittener", "&Fortgeschrittener"},
+                 {"mm_Datei_Spielstaerke_Profi", "&Profi"},
+                 {"mm_FUELL2", "-"},
+                 {"mm_Datei_Ende", "&Ende"},
+                 {"Hilfe", "&?"},
+                 {"Hilfe_Hilfe", "&Hilfe"},
+                 {"Hilfe_Info", "I&nfo"},
+             })
+            QTest::newRow(name) << QString::fromUtf8(beschriftung);
     }
 
     // Menus and their items answer to their names, each exactly once.
     void jederTeilTraegtSeinenNamen()
     {
-        QFETCH(QString, name);
+        const QString name = QString::fromUtf8(QTest::currentDataTag());
         QFETCH(QString, beschriftung);
         const QList<QAction*> aktionen = fenster->findChildren<QAction*>(name);
         const QList<QMenu*> menues = fenster->findChildren<QMenu*>(name);

@@ -99,7 +99,8 @@ void Hauptfenster::BaueMenue()
         QAction* eintrag = benannt(mm_Datei_Spielstaerke->addAction(beschriftung), name);
         eintrag->setCheckable(true);
         stufen->addAction(eintrag);
-        connect(eintrag, &QAction::triggered, this, Abgesichert([this, eintrag, &werte] { WaehleStufe(eintrag, werte); }));
+        connect(eintrag, &QAction::triggered, this,
+                Abgesichert([this, eintrag, &werte] { WaehleStufe(eintrag, werte); }));
         return eintrag;
     };
     mm_Datei_Spielstaerke_Anfaenger = stufe("mm_Datei_Spielstaerke_Anfaenger", "&Anfänger", Anfaenger);

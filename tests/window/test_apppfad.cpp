@@ -21,10 +21,13 @@ private slots:
         QTest::addColumn<QStringList>("erwartet");  // WUXO.HTML, STEP.WAV, ENDE.WAV
 
         QTest::newRow("build tree")
-            << "build/bin" << QStringList{"build/bin/wuxo", "build/bin/WUXO.HTML", "build/bin/STEP.WAV", "build/bin/ENDE.WAV"}
+            << "build/bin"
+            << QStringList{"build/bin/wuxo", "build/bin/WUXO.HTML", "build/bin/STEP.WAV", "build/bin/ENDE.WAV"}
             << QStringList{"build/bin/WUXO.HTML", "build/bin/STEP.WAV", "build/bin/ENDE.WAV"};
         QTest::newRow("installed")
-            << "usr/bin" << QStringList{"usr/bin/wuxo", "usr/share/wuxo/WUXO.HTML", "usr/share/wuxo/STEP.WAV", "usr/share/wuxo/ENDE.WAV"}
+            << "usr/bin"
+            << QStringList{"usr/bin/wuxo", "usr/share/wuxo/WUXO.HTML", "usr/share/wuxo/STEP.WAV",
+                           "usr/share/wuxo/ENDE.WAV"}
             << QStringList{"usr/share/wuxo/WUXO.HTML", "usr/share/wuxo/STEP.WAV", "usr/share/wuxo/ENDE.WAV"};
         QTest::newRow("installed under a moved prefix")
             << "opt/spiele/wuxo/bin" << QStringList{"opt/spiele/wuxo/bin/wuxo", "opt/spiele/wuxo/share/wuxo/WUXO.HTML"}

@@ -376,6 +376,8 @@ struct Verschachtelung {
     std::vector<std::uint16_t> schritte;  // a key code, or 0 for a tick
 };
 
+void PrintTo(const Verschachtelung& verschachtelung, std::ostream* aus) { *aus << verschachtelung.name; }
+
 class VerschachtelteTaste : public SpielTest, public ::testing::WithParamInterface<Verschachtelung> {};
 
 TEST_P(VerschachtelteTaste, GiltVorDemZugDesTicks)

@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 using namespace wuxo;
@@ -145,27 +146,40 @@ class TestHauptfenster : public QObject {
         return waechter;
     }
 
-    // Plays the golden game that eats the first apple of the first beginner
-    // board and leaves it upwards; the high-score dialog is cancelled.
-    QString SpieleBisZumEnde()
+    static GoldenePartie ErsterApfelObenHinaus()
     {
-        const GoldenePartie partie = LiesPartie(WUXO_GOLDENE_PARTIEN, "ErsterApfelObenHinaus");
+        return LiesPartie(WUXO_GOLDENE_PARTIEN, "ErsterApfelObenHinaus");
+    }
+
+    // Plays a golden game key by key and tick by tick while the timer runs;
+    // `vorDemTick` runs just before each tick, with its number.
+    void SpielePartie(const GoldenePartie& partie, const std::function<void(int tick)>& vorDemTick = {})
+    {
         const std::map<std::uint16_t, Qt::Key> pfeile{{TastePfeilLinks, Qt::Key_Left},
                                                       {TastePfeilOben, Qt::Key_Up},
                                                       {TastePfeilRechts, Qt::Key_Right},
                                                       {TastePfeilUnten, Qt::Key_Down}};
-        QString titel;
-        Beantworte<Hitliste>([&titel](Hitliste& dialog) {
-            titel = dialog.windowTitle();
-            dialog.reject();
-        });
         Starte();
         for (int tick = 1; tick <= partie.ticks && Timer1()->isActive(); ++tick) {
             for (const Tastendruck& taste : partie.tasten)
                 if (taste.tick == tick)
                     QTest::keyClick(fenster.get(), pfeile.at(taste.code));
+            if (vorDemTick)
+                vorDemTick(tick);
             Tick();
         }
+    }
+
+    // Plays the golden game that eats the first apple of the first beginner
+    // board and leaves it upwards; the high-score dialog is cancelled.
+    QString SpieleBisZumEnde()
+    {
+        QString titel;
+        Beantworte<Hitliste>([&titel](Hitliste& dialog) {
+            titel = dialog.windowTitle();
+            dialog.reject();
+        });
+        SpielePartie(ErsterApfelObenHinaus());
         return titel;
     }
 
@@ -347,33 +361,34 @@ private slots:
     {
         QFETCH(QString, befehl);
         QFETCH(int, spalten);
-        Starte();
-        for (int i = 0; i < 4; ++i)
-            Tick();
-        QTest::keyClick(fenster.get(), Qt::Key_Up);
-        QCoreApplication::processEvents();
-
+        const GoldenePartie partie = ErsterApfelObenHinaus();
         bool ausgeloest = false;
         EreignisHaken imSpielende(QEvent::Paint, [&] {
             ausgeloest = true;
             Aktion(qPrintable(befehl))->trigger();
         });
-        Brett()->installEventFilter(&imSpielende);
         QStringList dialoge;
         const auto beantworter = BeantworteJeden<Hitliste>([&dialoge](Hitliste& dialog) {
             dialoge << dialog.windowTitle();
             dialog.reject();
         });
-        Tick();
+        SpielePartie(partie, [&](int tick) {
+            if (tick < partie.ticks)
+                return;
+            // Only the paints of the last move are left for the sequence.
+            QCoreApplication::processEvents();
+            Brett()->installEventFilter(&imSpielende);
+        });
         QVERIFY(ausgeloest);
 
-        QCOMPARE(dialoge, QStringList{"Wuxo 1 Meter lang"});
+        QCOMPARE(dialoge, QStringList{QString("Wuxo %1 Meter lang").arg(partie.ausgang.Laenge)});
         PruefeMenue(Zustand::Beendet);
         QCOMPARE(int(fenster->Zustand().AnzahlSpalten), spalten);
     }
 
-    // A fault inside a tick is reported once on standard error and ends
-    // nothing: the program goes on, and so does the game.
+    // A fault inside a tick (here: the random source fails when the meal
+    // asks for a new apple) is reported once on standard error and ends
+    // nothing: the program goes on, and the game plays on to its end.
     void werfenderTickBeendetNichts()
     {
         bool werfen = false;
@@ -382,22 +397,18 @@ private slots:
                 throw std::runtime_error("Zufall versiegt");
             return zufall();
         });
-        Starte();
-        for (int i = 0; i < 3; ++i)
-            Tick();
-        const Meldungen meldungen;
         werfen = true;
-        Tick();  // eats the apple at (6, 0) and asks for a new one
-        QCOMPARE(fenster->Zustand().KopfX, 6);
-        Tick();
-        Tick();
-        QCOMPARE(fenster->Zustand().KopfX, 8);
+        const GoldenePartie partie = ErsterApfelObenHinaus();
+        QVERIFY(partie.ausgang.Laenge > 0);
+        const Meldungen meldungen;
+        Beantworte<Hitliste>([](Hitliste& dialog) { dialog.reject(); });
+        SpielePartie(partie);
+
         QCOMPARE(beendet, 0);
         QCOMPARE(meldungen.Mit("Zufall versiegt"), 1);
-        PruefeMenue(Zustand::Laeuft);
-        werfen = false;
-        Aktion("mm_Datei_Anhalfen")->trigger();
-        PruefeMenue(Zustand::Angehalten);
+        QCOMPARE(std::tie(fenster->Zustand().KopfX, fenster->Zustand().KopfY),
+                 std::tie(partie.ausgang.ende->KopfX, partie.ausgang.ende->KopfY));
+        PruefeMenue(Zustand::Beendet);
     }
 
     // The head ended off the board: the next game must not start there.

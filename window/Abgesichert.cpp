@@ -21,10 +21,10 @@ void MeldeEinmal(const QString& fehler)
 
 } // namespace
 
-void FuehreAbgesichertAus(const std::function<void()>& arbeit) noexcept
+void MeldeAusnahme() noexcept
 {
     try {
-        arbeit();
+        throw;
     } catch (const std::exception& ausnahme) {
         MeldeEinmal(QString::fromLocal8Bit(ausnahme.what()));
     } catch (...) {

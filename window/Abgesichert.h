@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <utility>
 
 namespace wuxo {
@@ -11,7 +10,19 @@ namespace wuxo {
 // standard error, once for each distinct message however often it recurs (a
 // failing tick would repeat it ten times a second), and the handler returns
 // as if its work were done, so the game stays usable.
-void FuehreAbgesichertAus(const std::function<void()>& arbeit) noexcept;
+
+// Reports the exception being handled; only for use inside a catch block.
+void MeldeAusnahme() noexcept;
+
+template <class Arbeit>
+void FuehreAbgesichertAus(const Arbeit& arbeit) noexcept
+{
+    try {
+        arbeit();
+    } catch (...) {
+        MeldeAusnahme();
+    }
+}
 
 // `arbeit` as a slot that runs it at that edge.
 template <class Arbeit>

@@ -1,7 +1,7 @@
+#include "window/Anwendung.h"
 #include "window/Hauptfenster.h"
 #include "window/Version.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -9,7 +9,7 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication anwendung(argc, argv);
+    wuxo::Anwendung anwendung(argc, argv);
     QApplication::setApplicationName(wuxo::Anwendungstitel);
     QApplication::setApplicationVersion(wuxo::Version);
     // Links the running window to its launcher entry and icon.

@@ -1,0 +1,22 @@
+#include "window/Anwendung.h"
+
+#include "window/Abgesichert.h"
+
+namespace wuxo {
+
+Anwendung::Anwendung(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis)
+{
+    try {
+        return QApplication::notify(empfaenger, ereignis);
+    } catch (...) {
+        MeldeAusnahme();
+        return true;
+    }
+}
+
+} // namespace wuxo

@@ -1,9 +1,10 @@
 // Build-time painter for the game's pictures.
 //
-//   wuxo_bildgenerator hintergrund <out.bmp>
-//       paints the 640 x 480 jungle background in 256 colours;
-//   wuxo_bildgenerator symbole <kopf.xpm> <icon root> <size>...
-//       writes the head tile as <icon root>/<N>x<N>/apps/wuxo.png per size.
+//   wuxo_bildgenerator hintergrund <factor> <out.bmp>
+//       paints the jungle background at <factor> times 640 x 480 pixels in
+//       256 colours; every factor paints the same scene, only finer;
+//   wuxo_bildgenerator symbole <kopf.svg> <icon root> <size>...
+//       renders the head as <icon root>/<N>x<N>/apps/wuxo.png per size.
 //
 // The background lies behind the board, so it is kept light and hazy: the
 // tiles, which are saturated and outlined in dark, must stand out on it.
@@ -18,8 +19,10 @@
 #include <QPen>
 #include <QPointF>
 #include <QRadialGradient>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QSvgRenderer>
 
 #include <algorithm>
 #include <array>
@@ -31,6 +34,7 @@
 
 namespace {
 
+// The scene is laid out on this grid; a factor enlarges all of it.
 constexpr int Breite = 640;
 constexpr int Hoehe = 480;
 
@@ -344,11 +348,12 @@ void maleWaldsaum(QPainter& p, Zufall& zufall, double grundhoehe, double amplitu
 // areas read as painted with a brush rather than as flat gradients.
 void malePinselstriche(QPainter& p, const QImage& vorlage, Zufall& zufall)
 {
+    const double faktor = static_cast<double>(vorlage.width()) / Breite;
     for (int i = 0; i < 9000; ++i) {
         const QPointF punkt(zufall.zahl(0, Breite), zufall.zahl(0, Hoehe));
         // Truncated, not rounded: a point just short of the right or bottom
         // edge must not fetch a colour from outside the picture.
-        QColor farbe = vorlage.pixelColor(static_cast<int>(punkt.x()), static_cast<int>(punkt.y()));
+        QColor farbe = vorlage.pixelColor(static_cast<int>(punkt.x() * faktor), static_cast<int>(punkt.y() * faktor));
         const int d = static_cast<int>(zufall.zahl(-9, 9));
         farbe.setRgb(std::clamp(farbe.red() + d, 0, 255), std::clamp(farbe.green() + d, 0, 255),
                      std::clamp(farbe.blue() + d / 2, 0, 255), 90);
@@ -436,21 +441,26 @@ QList<QRgb> palette256(const QImage& bild)
         farben.insert(farben.end(), zeile, zeile + bild.width());
     }
 
+    auto kanal = [](QRgb c, int k) { return k == 0 ? qRed(c) : k == 1 ? qGreen(c) : qBlue(c); };
+    // Each box knows the spread of its channels, worked out once when it is
+    // made: a picture of millions of pixels is split 255 times.
     struct Kiste {
         std::size_t von;
         std::size_t bis;
+        std::array<int, 3> spannen;
     };
-    auto kanal = [](QRgb c, int k) { return k == 0 ? qRed(c) : k == 1 ? qGreen(c) : qBlue(c); };
-    auto spanne = [&](const Kiste& kiste, int k) {
-        int lo = 255, hi = 0;
-        for (std::size_t i = kiste.von; i < kiste.bis; ++i) {
-            lo = std::min(lo, kanal(farben[i], k));
-            hi = std::max(hi, kanal(farben[i], k));
+    auto kiste = [&](std::size_t von, std::size_t bis) {
+        std::array<int, 3> lo{255, 255, 255}, hi{0, 0, 0};
+        for (std::size_t i = von; i < bis; ++i) {
+            for (int k = 0; k < 3; ++k) {
+                lo[k] = std::min(lo[k], kanal(farben[i], k));
+                hi[k] = std::max(hi[k], kanal(farben[i], k));
+            }
         }
-        return hi - lo;
+        return Kiste{von, bis, {hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]}};
     };
 
-    std::vector<Kiste> kisten{{0, farben.size()}};
+    std::vector<Kiste> kisten{kiste(0, farben.size())};
     while (kisten.size() < 256) {
         // Split the box whose widest channel spread, weighted by population,
         // is largest.
@@ -461,7 +471,7 @@ QList<QRgb> palette256(const QImage& bild)
             if (kisten[i].bis - kisten[i].von < 2)
                 continue;
             for (int k = 0; k < 3; ++k) {
-                const double wert = spanne(kisten[i], k) * std::sqrt(static_cast<double>(kisten[i].bis - kisten[i].von));
+                const double wert = kisten[i].spannen[k] * std::sqrt(static_cast<double>(kisten[i].bis - kisten[i].von));
                 if (wert > besterWert) {
                     besterWert = wert;
                     beste = i;
@@ -471,34 +481,35 @@ QList<QRgb> palette256(const QImage& bild)
         }
         if (besterWert <= 0)
             break;
-        const Kiste kiste = kisten[beste];
-        const auto mitte = kiste.von + (kiste.bis - kiste.von) / 2;
-        std::nth_element(farben.begin() + kiste.von, farben.begin() + mitte, farben.begin() + kiste.bis,
+        const auto [von, bis, spannen] = kisten[beste];
+        const auto mitte = von + (bis - von) / 2;
+        std::nth_element(farben.begin() + von, farben.begin() + mitte, farben.begin() + bis,
                          [&](QRgb a, QRgb b) { return kanal(a, besterKanal) < kanal(b, besterKanal); });
-        kisten[beste] = {kiste.von, mitte};
-        kisten.push_back({mitte, kiste.bis});
+        kisten[beste] = kiste(von, mitte);
+        kisten.push_back(kiste(mitte, bis));
     }
 
     QList<QRgb> palette;
-    for (const Kiste& kiste : kisten) {
+    for (const auto& [von, bis, spannen] : kisten) {
         std::array<double, 3> summe{};
-        for (std::size_t i = kiste.von; i < kiste.bis; ++i)
+        for (std::size_t i = von; i < bis; ++i)
             for (int k = 0; k < 3; ++k)
                 summe[k] += kanal(farben[i], k);
-        const double n = static_cast<double>(kiste.bis - kiste.von);
+        const double n = static_cast<double>(bis - von);
         palette.append(qRgb(static_cast<int>(std::lround(summe[0] / n)), static_cast<int>(std::lround(summe[1] / n)),
                             static_cast<int>(std::lround(summe[2] / n))));
     }
     return palette;
 }
 
-QImage hintergrund()
+QImage hintergrund(int faktor)
 {
-    QImage bild(Breite, Hoehe, QImage::Format_RGB32);
+    QImage bild(Breite * faktor, Hoehe * faktor, QImage::Format_RGB32);
     Zufall zufall(0x5EED'0F'4A'16'1E);
     {
         QPainter p(&bild);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(faktor, faktor);
         maleHimmel(p);
         maleHuegel(p, 236, 22, 0.4, QColor(196, 206, 160), QColor(206, 212, 168));
         maleWaldsaum(p, zufall, 246, 22, 0.4, QColor(172, 190, 138));
@@ -519,6 +530,7 @@ QImage hintergrund()
         const QImage vorlage = bild.copy();
         QPainter p(&bild);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(faktor, faktor);
         malePinselstriche(p, vorlage, zufall);
     }
     koerne(bild, zufall);
@@ -526,36 +538,36 @@ QImage hintergrund()
     return bild.convertToFormat(QImage::Format_Indexed8, palette256(bild));
 }
 
-int schreibeHintergrund(const QString& ziel)
+int schreibeHintergrund(int faktor, const QString& ziel)
 {
-    if (!hintergrund().save(ziel, "BMP")) {
+    if (faktor < 1) {
+        std::fprintf(stderr, "Ungültiger Faktor %d\n", faktor);
+        return 1;
+    }
+    if (!hintergrund(faktor).save(ziel, "BMP")) {
         std::fprintf(stderr, "Konnte %s nicht schreiben\n", qPrintable(ziel));
         return 1;
     }
     return 0;
 }
 
-// Each icon is the tile enlarged by the largest whole factor that fits, and
-// centred: pixel art blurs at fractional factors.
-int schreibeSymbole(const QString& kachelDatei, const QString& wurzel, const QStringList& groessen)
+int schreibeSymbole(const QString& kopfDatei, const QString& wurzel, const QStringList& groessen)
 {
-    const QImage kachel = QImage(kachelDatei).convertToFormat(QImage::Format_ARGB32);
-    if (kachel.isNull()) {
-        std::fprintf(stderr, "Konnte %s nicht lesen\n", qPrintable(kachelDatei));
+    QSvgRenderer kopf(kopfDatei);
+    if (!kopf.isValid()) {
+        std::fprintf(stderr, "Konnte %s nicht lesen\n", qPrintable(kopfDatei));
         return 1;
     }
     for (const QString& text : groessen) {
         const int groesse = text.toInt();
-        const int faktor = groesse / kachel.width();
-        if (groesse <= 0 || faktor < 1) {
+        if (groesse <= 0) {
             std::fprintf(stderr, "Ungültige Symbolgröße %s\n", qPrintable(text));
             return 1;
         }
-        QImage symbol(groesse, groesse, QImage::Format_ARGB32);
+        QImage symbol(groesse, groesse, QImage::Format_ARGB32_Premultiplied);
         symbol.fill(Qt::transparent);
-        const QImage gross = kachel.scaled(kachel.size() * faktor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         QPainter p(&symbol);
-        p.drawImage((groesse - gross.width()) / 2, (groesse - gross.height()) / 2, gross);
+        kopf.render(&p, QRectF(0, 0, groesse, groesse));
         p.end();
         const QString ordner = QStringLiteral("%1/%2x%2/apps").arg(wurzel).arg(groesse);
         if (!QDir().mkpath(ordner) || !symbol.save(ordner + QStringLiteral("/wuxo.png"), "PNG")) {
@@ -573,13 +585,13 @@ int main(int argc, char* argv[])
     QStringList argumente;
     for (int i = 1; i < argc; ++i)
         argumente << QString::fromLocal8Bit(argv[i]);
-    if (argumente.size() == 2 && argumente[0] == QStringLiteral("hintergrund"))
-        return schreibeHintergrund(argumente[1]);
+    if (argumente.size() == 3 && argumente[0] == QStringLiteral("hintergrund"))
+        return schreibeHintergrund(argumente[1].toInt(), argumente[2]);
     if (argumente.size() >= 4 && argumente[0] == QStringLiteral("symbole"))
         return schreibeSymbole(argumente[1], argumente[2], argumente.mid(3));
     std::fprintf(stderr,
-                 "Aufruf: %s hintergrund <Ziel.bmp>\n"
-                 "        %s symbole <kopf.xpm> <Symbolordner> <Größe>...\n",
+                 "Aufruf: %s hintergrund <Faktor> <Ziel.bmp>\n"
+                 "        %s symbole <kopf.svg> <Symbolordner> <Größe>...\n",
                  argv[0], argv[0]);
     return 2;
 }

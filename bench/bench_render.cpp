@@ -1,8 +1,14 @@
 // The board's drawing set against the bare pixel work it cannot avoid, done
-// here with the same painter calls: a full redraw of an expert board on a
-// full-HD client, one tick's cells, and a rescale.
+// here with the same painter calls, on an expert board in a full-HD and a 4K
+// client area: a full redraw, one tick's cells, and a rescale. The rescale is
+// set against the way the board rescaled when its tiles were 32-pixel bitmaps
+// (kept in heute/) and its background a single 640 x 480 picture.
+//
+// CPU is the whole process's time: Qt stretches pictures on worker threads.
 
+#include "render/Kachelsatz.h"
 #include "render/Spielbrett.h"
+#include "render/Hintergrund.h"
 #include "game/Spielzustand.h"
 
 #include <QApplication>
@@ -11,13 +17,21 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <memory>
+#include <string>
 
 namespace {
 
-const QSize Clientbereich(1920, 1080);
-// The cell size the expert board gets on that client area, rounded down.
-const QSize Zellgroesse(27, 21);
+QSize Clientbereich(const benchmark::State& state)
+{
+    const int breite = static_cast<int>(state.range(0));
+    return {breite, breite * 9 / 16};
+}
+
+// The cell size the expert board gets on a client area, rounded down.
+QSize Zellgroesse(QSize client)
+{
+    return {client.width() / 70, client.height() / 50};
+}
 
 // An expert board with a tile on every cell: the heaviest full redraw.
 wuxo::Spielzustand VollesBrett()
@@ -36,44 +50,58 @@ wuxo::Spielzustand VollesBrett()
     return zustand;
 }
 
-// A shown board of the full-HD client area, drawn once.
+// A shown board of the client area, drawn once.
 struct Tisch {
     wuxo::Spielzustand zustand = VollesBrett();
-    wuxo::Spielbrett brett{zustand};
+    wuxo::Spielbrett brett{zustand, QStringLiteral(WUXO_APP_DIR)};
 
-    Tisch()
+    explicit Tisch(QSize client)
     {
-        brett.resize(Clientbereich);
+        brett.resize(client);
         brett.show();
         brett.SkaliereSpielfeld();
     }
+
+    // The shown board rescales on the resize event, as in the game.
+    void SkaliereAuf(QSize client) { brett.resize(client); }
+
+    void PruefeGroesse(benchmark::State& state, QSize client)
+    {
+        if (brett.Leinwand().size() != client)
+            state.SkipWithError("the board did not rescale on the resize");
+    }
 };
 
-QImage Hintergrund()
-{
-    return QImage(QStringLiteral(":/wuxo/hintergrund.bmp")).convertToFormat(QImage::Format_RGB32);
-}
-
-// A tile shrunk to the cell size the way the board shrinks it: its pixels
-// averaged, which leaves soft edges to blend.
-QImage Kachel(const char* pfad)
-{
-    return QImage(QString::fromLatin1(pfad))
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied)
-        .scaled(Zellgroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
+// In the order of the cell codes that VollesBrett deals out.
 struct Kacheln {
-    QImage kopf = Kachel(":/wuxo/kopf.xpm");
-    QImage koerper = Kachel(":/wuxo/koerper.xpm");
-    QImage schwanz = Kachel(":/wuxo/schwanz.xpm");
-    // In the order of the cell codes that VollesBrett deals out.
-    std::array<QImage, 4> reihum{koerper, koerper, Kachel(":/wuxo/futter.xpm"), Kachel(":/wuxo/hindernis.xpm")};
+    QImage kopf, koerper, schwanz;
+    std::array<QImage, 4> reihum;
+
+    template <typename Quelle>
+    explicit Kacheln(Quelle quelle)
+        : kopf(quelle(wuxo::Kachel::Kopf)),
+          koerper(quelle(wuxo::Kachel::Koerper)),
+          schwanz(quelle(wuxo::Kachel::Schwanz)),
+          reihum{koerper, koerper, quelle(wuxo::Kachel::Futter), quelle(wuxo::Kachel::Hindernis)}
+    {
+    }
 };
+
+// The board's own tiles at the cell size, drawn beforehand.
+Kacheln GezeichneteKacheln(QSize zelle)
+{
+    wuxo::Kachelsatz satz;
+    return Kacheln([&](wuxo::Kachel kachel) { return satz.Bild(kachel, zelle); });
+}
+
+QImage GestreckterHintergrund(QSize client)
+{
+    return wuxo::Hintergrund(QStringLiteral(WUXO_APP_DIR)).Gestreckt(client);
+}
 
 // The floor of a full redraw: one unscaled copy of the client-sized
-// background and one blit of a pre-scaled tile per cell.
-void BodenNeuaufbau(QImage& leinwand, const QImage& gestreckt, const Kacheln& kacheln)
+// background and one blit of a ready tile per cell.
+void BodenNeuaufbau(QImage& leinwand, const QImage& gestreckt, const Kacheln& kacheln, QSize zelle)
 {
     QPainter maler(&leinwand);
     maler.setCompositionMode(QPainter::CompositionMode_Source);
@@ -81,34 +109,39 @@ void BodenNeuaufbau(QImage& leinwand, const QImage& gestreckt, const Kacheln& ka
     maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
     for (int x = 0; x < 70; ++x)
         for (int y = 0; y < 50; ++y)
-            maler.drawImage(x * Zellgroesse.width(), y * Zellgroesse.height(),
+            maler.drawImage(x * zelle.width(), y * zelle.height(),
                             kacheln.reihum[static_cast<std::size_t>(x + y) % kacheln.reihum.size()]);
+}
+
+void Groessen(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgName("Breite")->Arg(1920)->Arg(3840)->MeasureProcessCPUTime()->UseRealTime();
 }
 
 void VollerNeuaufbau(benchmark::State& state)
 {
-    Tisch tisch;
+    Tisch tisch(Clientbereich(state));
     for (auto _ : state)
         tisch.brett.SpielFeldRefresh();
 }
-BENCHMARK(VollerNeuaufbau)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(VollerNeuaufbau)->Apply(Groessen)->Unit(benchmark::kMillisecond);
 
 void VollerNeuaufbauBoden(benchmark::State& state)
 {
-    const QImage gestreckt =
-        Hintergrund().scaled(Clientbereich, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const Kacheln kacheln;
-    QImage leinwand(Clientbereich, QImage::Format_RGB32);
+    const QSize client = Clientbereich(state);
+    const QImage gestreckt = GestreckterHintergrund(client);
+    const Kacheln kacheln = GezeichneteKacheln(Zellgroesse(client));
+    QImage leinwand(client, QImage::Format_RGB32);
     for (auto _ : state)
-        BodenNeuaufbau(leinwand, gestreckt, kacheln);
+        BodenNeuaufbau(leinwand, gestreckt, kacheln, Zellgroesse(client));
 }
-BENCHMARK(VollerNeuaufbauBoden)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(VollerNeuaufbauBoden)->Apply(Groessen)->Unit(benchmark::kMillisecond);
 
 // The drawing of one step: the old head cell restored and given a body, the
 // old tail cell restored, the new head and the new tail drawn.
 void Tick(benchmark::State& state)
 {
-    Tisch tisch;
+    Tisch tisch(Clientbereich(state));
     for (auto _ : state) {
         tisch.brett.StelleHintergrundwiederher(35, 25);
         tisch.brett.ZeichneKoerperBild(35, 25);
@@ -119,16 +152,17 @@ void Tick(benchmark::State& state)
         benchmark::DoNotOptimize(tisch.brett.Leinwand());
     }
 }
-BENCHMARK(Tick)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(Tick)->Apply(Groessen)->Unit(benchmark::kMicrosecond);
 
 void TickBoden(benchmark::State& state)
 {
-    const QImage gestreckt =
-        Hintergrund().scaled(Clientbereich, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const Kacheln kacheln;
+    const QSize client = Clientbereich(state);
+    const QSize zelle = Zellgroesse(client);
+    const QImage gestreckt = GestreckterHintergrund(client);
+    const Kacheln kacheln = GezeichneteKacheln(zelle);
     QImage leinwand = gestreckt.copy();
-    const QRect kopf(35 * 27, 25 * 21, 27, 21);
-    const QRect schwanz(34 * 27, 25 * 21, 27, 21);
+    const QRect kopf(QPoint(35 * zelle.width(), 25 * zelle.height()), zelle);
+    const QRect schwanz = kopf.translated(-zelle.width(), 0);
     for (auto _ : state) {
         QPainter maler(&leinwand);
         maler.setCompositionMode(QPainter::CompositionMode_Source);
@@ -136,32 +170,75 @@ void TickBoden(benchmark::State& state)
         maler.drawImage(schwanz.topLeft(), gestreckt, schwanz);
         maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
         maler.drawImage(kopf.topLeft(), kacheln.koerper);
-        maler.drawImage(kopf.topLeft() + QPoint(27, 0), kacheln.kopf);
+        maler.drawImage(kopf.topLeft() + QPoint(zelle.width(), 0), kacheln.kopf);
         maler.drawImage(kopf.topLeft(), kacheln.schwanz);
     }
 }
-BENCHMARK(TickBoden)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(TickBoden)->Apply(Groessen)->Unit(benchmark::kMicrosecond);
 
+// A rescale to the client area from one a few pixels smaller, as while the
+// window frame is dragged: the cell size changes, so the tiles are drawn
+// anew, and the background is stretched anew from the picture in use.
 void Skalieren(benchmark::State& state)
 {
-    Tisch tisch;
-    for (auto _ : state)
-        tisch.brett.SkaliereSpielfeld();
-}
-// Smooth stretching runs on Qt's worker threads: wall time is what counts.
-BENCHMARK(Skalieren)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void SkalierenBoden(benchmark::State& state)
-{
-    const QImage hintergrund = Hintergrund();
-    const Kacheln kacheln;
-    QImage leinwand(Clientbereich, QImage::Format_RGB32);
+    const QSize client = Clientbereich(state);
+    Tisch tisch(client);
     for (auto _ : state) {
-        const QImage gestreckt = hintergrund.scaled(Clientbereich, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        BodenNeuaufbau(leinwand, gestreckt, kacheln);
+        state.PauseTiming();
+        tisch.SkaliereAuf(client - QSize(7, 5));
+        state.ResumeTiming();
+        tisch.SkaliereAuf(client);
+    }
+    tisch.PruefeGroesse(state, client);
+}
+BENCHMARK(Skalieren)->Apply(Groessen)->Unit(benchmark::kMillisecond);
+
+// The same rescale the way it used to be done: the one small background
+// stretched, the bitmap tiles scaled to the four cell sizes that rounding
+// gives (averaged when shrunk, pixels repeated when enlarged), and the full
+// redraw.
+void SkalierenHeute(benchmark::State& state)
+{
+    const QSize client = Clientbereich(state);
+    const QSize zelle = Zellgroesse(client);
+    const QImage hintergrund =
+        QImage(QStringLiteral(WUXO_APP_DIR "/HINTERGRUND-1.BMP")).convertToFormat(QImage::Format_RGB32);
+    const auto vorlage = [](const char* name) {
+        return QImage(QStringLiteral(WUXO_HEUTE_DIR "/%1.xpm").arg(QLatin1String(name)))
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const std::array<QImage, 5> vorlagen{vorlage("kopf"), vorlage("koerper"), vorlage("schwanz"), vorlage("futter"),
+                                         vorlage("hindernis")};
+    for (auto _ : state) {
+        const QImage gestreckt = hintergrund.scaled(client, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        std::array<QImage, 5> skaliert;
+        for (const QSize groesse : {zelle + QSize(1, 1), zelle + QSize(1, 0), zelle + QSize(0, 1), zelle}) {
+            const bool verkleinert = groesse.width() < 32 || groesse.height() < 32;
+            for (std::size_t i = 0; i < vorlagen.size(); ++i)
+                skaliert[i] = vorlagen[i].scaled(groesse, Qt::IgnoreAspectRatio,
+                                                 verkleinert ? Qt::SmoothTransformation : Qt::FastTransformation);
+        }
+        const Kacheln kacheln([&](wuxo::Kachel kachel) { return skaliert[static_cast<std::size_t>(kachel)]; });
+        QImage leinwand(client, QImage::Format_RGB32);
+        BodenNeuaufbau(leinwand, gestreckt, kacheln, zelle);
     }
 }
-BENCHMARK(SkalierenBoden)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SkalierenHeute)->Apply(Groessen)->Unit(benchmark::kMillisecond);
+
+// Maximizing the window as it first opens: the larger picture is read too.
+void Maximieren(benchmark::State& state)
+{
+    const QSize client = Clientbereich(state);
+    Tisch tisch(client);
+    for (auto _ : state) {
+        state.PauseTiming();
+        tisch.SkaliereAuf(QSize(481, 345));
+        state.ResumeTiming();
+        tisch.SkaliereAuf(client);
+    }
+    tisch.PruefeGroesse(state, client);
+}
+BENCHMARK(Maximieren)->Apply(Groessen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

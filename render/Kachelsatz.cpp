@@ -1,48 +1,51 @@
 #include "render/Kachelsatz.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 namespace wuxo {
 
 namespace {
 
-// The tiles are drawn 32 pixels square.
-constexpr int Vorlagengroesse = 32;
-
-QImage LadeKachel(const char* pfad)
+QImage Zeichne(QSvgRenderer& vorlage, QSize groesse)
 {
+    if (!vorlage.isValid())
+        return {};
     // Premultiplied alpha is what the raster painter blends fastest.
-    return QImage(QString::fromLatin1(pfad)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    // Stretched to the cell like the board's background, whatever its shape.
+    vorlage.render(&maler, QRectF(QPointF(0, 0), groesse));
+    return bild;
 }
 
 } // namespace
 
 Kachelsatz::Kachelsatz()
-    : vorlagen{LadeKachel(":/wuxo/kopf.xpm"), LadeKachel(":/wuxo/koerper.xpm"), LadeKachel(":/wuxo/schwanz.xpm"),
-               LadeKachel(":/wuxo/futter.xpm"), LadeKachel(":/wuxo/hindernis.xpm")}
+    : vorlagen{QSvgRenderer(QStringLiteral(":/wuxo/kopf.svg")), QSvgRenderer(QStringLiteral(":/wuxo/koerper.svg")),
+               QSvgRenderer(QStringLiteral(":/wuxo/schwanz.svg")), QSvgRenderer(QStringLiteral(":/wuxo/futter.svg")),
+               QSvgRenderer(QStringLiteral(":/wuxo/hindernis.svg"))}
 {
 }
 
-const QImage& Kachelsatz::Skaliert(Kachel kachel, QSize groesse)
+const QImage& Kachelsatz::Bild(Kachel kachel, QSize groesse)
 {
-    auto treffer = std::find_if(skaliert.begin(), skaliert.end(), [&](const Groesse& g) { return g.groesse == groesse; });
-    if (treffer == skaliert.end()) {
-        // Enlarged, the pixel art stays crisp; shrunk, dropping whole pixel
-        // rows would tear eyes and spots apart, so the pixels are averaged.
-        const bool verkleinert = groesse.width() < Vorlagengroesse || groesse.height() < Vorlagengroesse;
-        const Qt::TransformationMode art = verkleinert ? Qt::SmoothTransformation : Qt::FastTransformation;
+    auto treffer = std::find_if(gezeichnet.begin(), gezeichnet.end(), [&](const Groesse& g) { return g.groesse == groesse; });
+    if (treffer == gezeichnet.end()) {
         Groesse neu{groesse, {}};
         for (std::size_t i = 0; i < vorlagen.size(); ++i)
-            neu.bilder[i] = vorlagen[i].scaled(groesse, Qt::IgnoreAspectRatio, art);
-        skaliert.push_back(std::move(neu));
-        treffer = std::prev(skaliert.end());
+            neu.bilder[i] = Zeichne(vorlagen[i], groesse);
+        gezeichnet.push_back(std::move(neu));
+        treffer = std::prev(gezeichnet.end());
     }
     return treffer->bilder[static_cast<std::size_t>(kachel)];
 }
 
 void Kachelsatz::VergissGroessen()
 {
-    skaliert.clear();
+    gezeichnet.clear();
 }
 
 } // namespace wuxo

@@ -8,10 +8,10 @@
 
 namespace wuxo {
 
-Spielbrett::Spielbrett(const Spielzustand& zustand, QWidget* parent)
+Spielbrett::Spielbrett(const Spielzustand& zustand, const QString& bilderordner, QWidget* parent)
     : QWidget(parent),
       zustand(zustand),
-      HinterG(QImage(QStringLiteral(":/wuxo/hintergrund.bmp")).convertToFormat(QImage::Format_RGB32))
+      HinterG(bilderordner)
 {
     // The canvas covers every pixel it paints, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -54,11 +54,10 @@ void Spielbrett::SkaliereSpielfeld()
     leinwandPixelProPixel = devicePixelRatio();
 
     const QSize geraetegroesse = (QSizeF(size()) * leinwandPixelProPixel).toSize();
-    if (HinterG.isNull()) {
+    Scalepic = HinterG.Gestreckt(geraetegroesse);
+    if (Scalepic.isNull()) {
         Scalepic = QImage(geraetegroesse, QImage::Format_RGB32);
         Scalepic.fill(palette().color(QPalette::Window));
-    } else {
-        Scalepic = HinterG.scaled(geraetegroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     BeendeMaler();
     // A size beyond what memory holds leaves both images null: nothing is drawn.
@@ -142,7 +141,7 @@ QRect Spielbrett::MaleKachel(Kachel kachel, std::int16_t X, std::int16_t Y)
         return {};
     QPainter& maler = Maler();
     maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    maler.drawImage(zelle.topLeft(), kacheln.Skaliert(kachel, zelle.size()));
+    maler.drawImage(zelle.topLeft(), kacheln.Bild(kachel, zelle.size()));
     return zelle;
 }
 

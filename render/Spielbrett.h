@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/Hintergrund.h"
 #include "render/Kachelsatz.h"
 #include "game/Spielzustand.h"
 
@@ -20,7 +21,8 @@ namespace wuxo {
 class Spielbrett : public QWidget {
     Q_OBJECT
 public:
-    explicit Spielbrett(const Spielzustand& zustand, QWidget* parent = nullptr);
+    // The background pictures lie in `bilderordner`.
+    Spielbrett(const Spielzustand& zustand, const QString& bilderordner, QWidget* parent = nullptr);
 
     // Fits the cells and the stretched background to the client area and
     // redraws; too small a client area keeps the old drawing.
@@ -47,7 +49,7 @@ public:
     // The device pixels of the canvas that cell (X, Y) covers.
     QRect Zellrechteck(std::int16_t X, std::int16_t Y) const;
     // The tile as drawn into a cell of `groesse` device pixels.
-    const QImage& Kachelbild(Kachel kachel, QSize groesse) { return kacheln.Skaliert(kachel, groesse); }
+    const QImage& Kachelbild(Kachel kachel, QSize groesse) { return kacheln.Bild(kachel, groesse); }
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
@@ -69,7 +71,7 @@ private:
 
     const Spielzustand& zustand;
     Kachelsatz kacheln;
-    QImage HinterG;
+    Hintergrund HinterG;
     // The background stretched to the client area, from which cells are restored.
     QImage Scalepic;
     QImage leinwand;

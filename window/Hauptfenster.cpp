@@ -30,14 +30,14 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, 
     : QMainWindow(eltern),
       beenden(std::move(beenden)),
       Timer1(new QTimer(this)),
-      brett(new Spielbrett(zustand, this)),
+      brett(new Spielbrett(zustand, AppDatei, this)),
       spiel(zustand, *this, std::move(zufall)),
       klang(AppDatei, this)
 {
     wuxo::ZeigeSanduhr();
     setObjectName("Wuxo");
     setWindowTitle(Anwendungstitel);
-    setWindowIcon(QIcon(":/wuxo/kopf.xpm"));
+    setWindowIcon(QIcon(":/wuxo/kopf.svg"));
     // The first place is the outer edge's, frame included; the first size is
     // the client area's.
     move(945 / TwipsProPixel, 1140 / TwipsProPixel);

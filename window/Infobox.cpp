@@ -13,16 +13,6 @@ namespace {
 
 constexpr int Bildgroesse = 64;
 
-// The game's icons are pixel art: a small one is enlarged by whole pixels so
-// that it stays sharp.
-QPixmap GrossesBild(const QIcon& symbol)
-{
-    const QPixmap bild = symbol.pixmap(Bildgroesse, Bildgroesse);
-    if (bild.isNull() || bild.width() >= Bildgroesse)
-        return bild;
-    return bild.scaled(bild.size() * (Bildgroesse / bild.width()), Qt::KeepAspectRatio, Qt::FastTransformation);
-}
-
 } // namespace
 
 Infobox::Infobox(const QString& Titel, const QIcon& Symbol, QWidget* eltern)
@@ -31,7 +21,8 @@ Infobox::Infobox(const QString& Titel, const QIcon& Symbol, QWidget* eltern)
     setWindowTitle(QStringLiteral("Info über %1").arg(Titel));
 
     auto* bild = new QLabel;
-    bild->setPixmap(GrossesBild(Symbol));
+    // Drawn for the screen's pixels, so the head stays sharp at any scale.
+    bild->setPixmap(Symbol.pixmap(QSize(Bildgroesse, Bildgroesse), devicePixelRatio()));
     bild->setAlignment(Qt::AlignTop);
 
     auto* name = new QLabel(Titel);

@@ -1,13 +1,16 @@
 // The pictures, sounds and help page are made by hand or by generators; these
-// checks catch a tile that lost its transparency or gained colours, a
-// background that is no longer indexed, a sound the player's audio cannot
-// play, and a help page that names keys or menu items the program lacks.
+// checks catch a tile drawing that does not parse or lost its transparency, a
+// background size that is no longer indexed or shows another scene than the
+// others, a sound the player's audio cannot play, and a help page that names
+// keys or menu items the program lacks.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QSet>
+#include <QPainter>
 #include <QString>
+#include <QSvgRenderer>
 #include <QStringDecoder>
 #include <QTest>
 #include <QtEndian>
@@ -71,6 +74,20 @@ std::optional<Wave> leseWave(const QByteArray& bytes)
     return wave;
 }
 
+// The mean difference per colour channel, 0 to 255, of two pictures of one size.
+double MittlererAbstand(const QImage& a, const QImage& b)
+{
+    double summe = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            summe += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    }
+    return summe / (3.0 * a.width() * a.height());
+}
+
 qint16 probe(const QByteArray& daten, qsizetype index)
 {
     return qFromLittleEndian<qint16>(daten.constData() + 2 * index);
@@ -84,6 +101,7 @@ class TestAssets : public QObject {
 private slots:
     void kachel_data();
     void kachel();
+    void hintergrund_data();
     void hintergrund();
     void klang_data();
     void klang();
@@ -96,46 +114,62 @@ void TestAssets::kachel_data()
 {
     QTest::addColumn<QString>("pfad");
     for (const char* name : {"kopf", "koerper", "schwanz", "futter", "hindernis"})
-        QTest::newRow(name) << QStringLiteral(":/wuxo/%1.xpm").arg(QLatin1String(name));
+        QTest::newRow(name) << QStringLiteral(":/wuxo/%1.svg").arg(QLatin1String(name));
 }
 
 void TestAssets::kachel()
 {
     QFETCH(QString, pfad);
-    const QImage bild = QImage(pfad).convertToFormat(QImage::Format_ARGB32);
-    QVERIFY2(!bild.isNull(), qPrintable(pfad));
-    QCOMPARE(bild.size(), QSize(32, 32));
+    QSvgRenderer zeichnung(pfad);
+    QVERIFY2(zeichnung.isValid(), qPrintable(pfad));
+    // Drawn on the grid of the tiles they replace, so nothing shifts.
+    QCOMPARE(zeichnung.viewBoxF(), QRectF(0, 0, 32, 32));
 
-    QSet<QRgb> farben;
-    int durchsichtig = 0;
-    for (int y = 0; y < bild.height(); ++y) {
-        for (int x = 0; x < bild.width(); ++x) {
-            const QRgb pixel = bild.pixel(x, y);
-            const int alpha = qAlpha(pixel);
-            QVERIFY2(alpha == 0 || alpha == 255, "the mask is either see-through or solid");
-            if (alpha == 0)
-                ++durchsichtig;
-            else
-                farben.insert(pixel);
-        }
-    }
+    QImage bild(32, 32, QImage::Format_ARGB32);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    zeichnung.render(&maler);
+    maler.end();
     // The corners must show the cell behind the tile, and the middle the tile.
     QCOMPARE(qAlpha(bild.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(bild.pixel(31, 0)), 0);
+    QCOMPARE(qAlpha(bild.pixel(0, 31)), 0);
     QCOMPARE(qAlpha(bild.pixel(31, 31)), 0);
     QCOMPARE(qAlpha(bild.pixel(16, 16)), 255);
-    QVERIFY(durchsichtig > 0);
-    QVERIFY2(farben.size() + 1 <= 16, qPrintable(QStringLiteral("%1 colours").arg(farben.size() + 1)));
 }
 
+void TestAssets::hintergrund_data()
+{
+    QTest::addColumn<QString>("pfad");
+    const QDir ordner(QStringLiteral(WUXO_APP_DIR));
+    const QStringList namen = ordner.entryList({QStringLiteral("HINTERGRUND-*.BMP")}, QDir::Files);
+    QVERIFY2(namen.contains(QStringLiteral("HINTERGRUND-1.BMP")), qPrintable(namen.join(u' ')));
+    // Full HD and 4K each need a size at least as large as the screen.
+    QVERIFY2(namen.size() >= 3, qPrintable(namen.join(u' ')));
+    for (const QString& name : namen)
+        QTest::newRow(qPrintable(name)) << ordner.filePath(name);
+}
+
+// Every size shows the scene of the smallest, only finer.
 void TestAssets::hintergrund()
 {
-    const QImage bild(QStringLiteral(":/wuxo/hintergrund.bmp"));
+    QFETCH(QString, pfad);
+    const QImage bild(pfad);
     QVERIFY(!bild.isNull());
-    QCOMPARE(bild.size(), QSize(640, 480));
     QCOMPARE(bild.format(), QImage::Format_Indexed8);
-    QVERIFY(bild.colorCount() <= 256);
     // A palette of a handful of colours would mean the quantizer broke down.
     QVERIFY(bild.colorCount() > 64);
+    const int faktor = bild.width() / 640;
+    QVERIFY(faktor >= 1);
+    QCOMPARE(bild.size(), QSize(640, 480) * faktor);
+
+    const QImage klein = QImage(QStringLiteral(WUXO_APP_DIR "/HINTERGRUND-1.BMP")).convertToFormat(QImage::Format_RGB32);
+    const QImage verkleinert = bild.convertToFormat(QImage::Format_RGB32)
+                                   .scaled(klein.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Grain and brush strokes differ from pixel to pixel; a shifted palm or
+    // a hill of another colour differs by far more than this on average.
+    const double abstand = MittlererAbstand(verkleinert, klein);
+    QVERIFY2(abstand < 3, qPrintable(QString::number(abstand)));
 }
 
 void TestAssets::klang_data()

@@ -1,5 +1,7 @@
 #include "render/Spielbrett.h"
 
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtMath>
 
@@ -31,18 +33,14 @@ struct Brett {
     Spielzustand zustand;
     Spielbrett brett;
 
-    Brett(const Spielstaerke& stufe, QSize groesse) : zustand(LeeresBrett(stufe)), brett(zustand)
+    Brett(const Spielstaerke& stufe, QSize groesse, const QString& bilderordner = QStringLiteral(WUXO_APP_DIR))
+        : zustand(LeeresBrett(stufe)), brett(zustand, bilderordner)
     {
         brett.resize(groesse);
         brett.SkaliereSpielfeld();
     }
 
-    QImage Hintergrund()
-    {
-        return QImage(QStringLiteral(":/wuxo/hintergrund.bmp"))
-            .convertToFormat(QImage::Format_RGB32)
-            .scaled(brett.Leinwand().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+    QImage Hintergrund() { return wuxo::Hintergrund(QStringLiteral(WUXO_APP_DIR)).Gestreckt(brett.Leinwand().size()); }
 
     QImage Zelle(std::int16_t x, std::int16_t y) { return brett.Leinwand().copy(brett.Zellrechteck(x, y)); }
 };
@@ -87,6 +85,33 @@ bool HatDeckendeUndDurchsichtigePixel(const QImage& kachel)
         }
     }
     return deckend && durchsichtig;
+}
+
+// A tile drawn for its cell rather than enlarged from a small bitmap: far
+// more colours than a bitmap's handful repeated in blocks, and an outline
+// that goes from see-through to solid within about a pixel instead of
+// being smeared over several. Returns what falls short, or an empty text.
+QString PruefeFeinheit(const QImage& kachel)
+{
+    QSet<QRgb> farben;
+    int bedeckt = 0;
+    int halb = 0;
+    for (int y = 0; y < kachel.height(); ++y) {
+        for (int x = 0; x < kachel.width(); ++x) {
+            const QRgb punkt = kachel.pixel(x, y);
+            if (qAlpha(punkt) == 0)
+                continue;
+            ++bedeckt;
+            halb += qAlpha(punkt) < 255;
+            farben.insert(punkt);
+        }
+    }
+    const double halbAnteil = double(halb) / qMax(bedeckt, 1);
+    if (farben.size() < 1000 || halbAnteil > 0.12)
+        return QStringLiteral("%1 colours, %2 of the covered pixels half see-through")
+            .arg(farben.size())
+            .arg(halbAnteil);
+    return {};
 }
 
 // The board's canvas has the widget's device pixels; the suite also runs
@@ -210,6 +235,49 @@ private slots:
         const QImage bild = b.brett.Kachelbild(kachel, zelle.size());
         QVERIFY(HatDeckendeUndDurchsichtigePixel(bild));
         const QString fehler = PruefeSchichten(b.brett.Leinwand(), b.Hintergrund(), zelle, {bild});
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    }
+
+    // At 4K on the beginner level a cell is 160 x 135 device pixels; the
+    // tile is drawn at exactly that size and shown as it was drawn.
+    void KachelnSindFuerIhreZelleGezeichnet_data() { KachelSpalte(); }
+
+    void KachelnSindFuerIhreZelleGezeichnet()
+    {
+        QFETCH(Kachel, kachel);
+        Brett b(Anfaenger, QSize(1, 1));
+        const qreal pixelProPixel = b.brett.devicePixelRatio();
+        b.brett.resize(qRound(3840 / pixelProPixel), qRound(2160 / pixelProPixel));
+        b.brett.SkaliereSpielfeld();
+        (b.brett.*Operation(kachel))(5, 5);
+
+        const QRect zelle = b.brett.Zellrechteck(5, 5);
+        QVERIFY2(qAbs(zelle.width() - 160) <= 1 && qAbs(zelle.height() - 135) <= 1,
+                 qPrintable(QStringLiteral("%1 x %2").arg(zelle.width()).arg(zelle.height())));
+        const QImage bild = b.brett.Kachelbild(kachel, zelle.size());
+        QCOMPARE(bild.size(), zelle.size());
+        QString fehler = PruefeFeinheit(bild);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        fehler = PruefeSchichten(b.brett.Leinwand(), b.Hintergrund(), zelle, {bild});
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    }
+
+    // Without its background pictures the board is the window's colour, and
+    // the tiles lie on it as ever.
+    void OhneHintergrundbilderDieFensterfarbe()
+    {
+        QTemporaryDir leer;
+        QVERIFY(leer.isValid());
+        Brett b(Anfaenger, QSize(467, 333), leer.path());
+        QVERIFY(b.brett.FeldBereit());
+        QImage fensterfarbe(b.brett.Leinwand().size(), QImage::Format_RGB32);
+        fensterfarbe.fill(b.brett.palette().color(QPalette::Window));
+        QCOMPARE(b.brett.Leinwand(), fensterfarbe);
+
+        b.brett.ZeichneFutterBild(3, 3);
+        const QRect zelle = b.brett.Zellrechteck(3, 3);
+        const QString fehler = PruefeSchichten(b.brett.Leinwand(), fensterfarbe, zelle,
+                                               {b.brett.Kachelbild(Kachel::Futter, zelle.size())});
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
 
@@ -383,7 +451,7 @@ private slots:
     {
         QFETCH(bool, minimiert);
         Spielzustand zustand = LeeresBrett(Anfaenger);
-        Spielbrett brett(zustand);
+        Spielbrett brett(zustand, QStringLiteral(WUXO_APP_DIR));
         if (minimiert) {
             brett.setWindowState(Qt::WindowMinimized);
             brett.show();

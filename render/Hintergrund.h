@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+namespace wuxo {
+
+// The jungle picture behind the board. The program's folder holds it in
+// several sizes, all painted from the same scene; stretching starts from the
+// smallest that covers the client area, so a 4K board is as sharp as the
+// screen and a small window does not pay for pixels it cannot show.
+class Hintergrund {
+public:
+    // Looks for the pictures "HINTERGRUND-*.BMP" in `ordner`.
+    explicit Hintergrund(const QString& ordner);
+
+    // The picture stretched to `geraetegroesse`; null when no picture can be
+    // read. A damaged picture is passed over for the next larger or smaller.
+    QImage Gestreckt(QSize geraetegroesse);
+
+private:
+    struct Fassung {
+        QSize groesse;
+        QString pfad;
+    };
+
+    // Smallest first.
+    std::vector<Fassung> fassungen;
+    // The size in use, decoded, kept while the client area stays within its
+    // range, so dragging the window frame decodes nothing.
+    QString geladenerPfad;
+    QImage geladen;
+};
+
+} // namespace wuxo

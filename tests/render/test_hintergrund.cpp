@@ -1,0 +1,112 @@
+#include "render/Hintergrund.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace wuxo;
+
+namespace {
+
+const QString Bilderordner = QStringLiteral(WUXO_APP_DIR);
+
+// The mean difference of neighbouring pixels, over all channels: a picture
+// enlarged from fewer pixels changes only gradually from one to the next.
+double Schaerfe(const QImage& bild)
+{
+    double summe = 0;
+    for (int y = 0; y + 1 < bild.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+        const auto* darunter = reinterpret_cast<const QRgb*>(bild.constScanLine(y + 1));
+        for (int x = 0; x + 1 < bild.width(); ++x) {
+            for (const QRgb nachbar : {zeile[x + 1], darunter[x]}) {
+                summe += qAbs(qRed(zeile[x]) - qRed(nachbar)) + qAbs(qGreen(zeile[x]) - qGreen(nachbar))
+                    + qAbs(qBlue(zeile[x]) - qBlue(nachbar));
+            }
+        }
+    }
+    return summe / (double(bild.width() - 1) * (bild.height() - 1));
+}
+
+// The one 640 x 480 picture stretched, as the board used to show it.
+QImage KleinGestreckt(QSize groesse)
+{
+    return QImage(Bilderordner + QStringLiteral("/HINTERGRUND-1.BMP"))
+        .convertToFormat(QImage::Format_RGB32)
+        .scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+enum class Schaden { KeineBilder, GrossesKeinBild, GrossesVerschwunden };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Schaden)
+
+class TestHintergrund : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Stretched from the small picture, a 4K background is smeared over six
+    // pixels at a time; from a picture painted for the size it is as sharp
+    // as at the window's first size.
+    void IstSoScharfWieDerBildschirm_data()
+    {
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<double>("mindestens");
+        QTest::newRow("full HD") << QSize(1920, 1080) << 1.6;
+        QTest::newRow("4K") << QSize(3840, 2160) << 2.5;
+    }
+
+    void IstSoScharfWieDerBildschirm()
+    {
+        QFETCH(QSize, groesse);
+        QFETCH(double, mindestens);
+        const QImage bild = Hintergrund(Bilderordner).Gestreckt(groesse);
+        QCOMPARE(bild.size(), groesse);
+        const double verhaeltnis = Schaerfe(bild) / Schaerfe(KleinGestreckt(groesse));
+        QVERIFY2(verhaeltnis >= mindestens, qPrintable(QStringLiteral("%1 times as sharp").arg(verhaeltnis)));
+    }
+
+    // A picture that cannot be read is passed over for the next; without any
+    // the board shows its window colour.
+    void UeberstehtFehlendeUndKaputteBilder_data()
+    {
+        QTest::addColumn<Schaden>("schaden");
+        QTest::newRow("no pictures at all") << Schaden::KeineBilder;
+        QTest::newRow("the large one is no picture") << Schaden::GrossesKeinBild;
+        QTest::newRow("the large one vanished after the folder was read") << Schaden::GrossesVerschwunden;
+    }
+
+    void UeberstehtFehlendeUndKaputteBilder()
+    {
+        QFETCH(Schaden, schaden);
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        const auto kopiere = [&](const char* name) {
+            return QFile::copy(Bilderordner + u'/' + QLatin1String(name), ordner.filePath(QLatin1String(name)));
+        };
+        const QString gross = ordner.filePath(QStringLiteral("HINTERGRUND-6.BMP"));
+        if (schaden != Schaden::KeineBilder)
+            QVERIFY(kopiere("HINTERGRUND-1.BMP"));
+        if (schaden == Schaden::GrossesKeinBild) {
+            QFile datei(gross);
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            datei.write("BM kein Bild");
+        }
+        if (schaden == Schaden::GrossesVerschwunden)
+            QVERIFY(kopiere("HINTERGRUND-6.BMP"));
+
+        Hintergrund hintergrund(ordner.path());
+        if (schaden == Schaden::GrossesVerschwunden)
+            QVERIFY(QFile::remove(gross));
+        const QSize groesse(3840, 2160);
+        const QImage bild = hintergrund.Gestreckt(groesse);
+        if (schaden == Schaden::KeineBilder)
+            QVERIFY(bild.isNull());
+        else
+            QCOMPARE(bild, KleinGestreckt(groesse));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHintergrund)
+#include "test_hintergrund.moc"

@@ -17,13 +17,20 @@ praefix="$arbeit/installiert"
 for datei in STEP.WAV FUTTER.WAV ENDE.WAV WUXO.HTML; do
   [ -s "$praefix/share/wuxo/$datei" ] || fehler "share/wuxo/$datei fehlt oder ist leer"
 done
+# The background from the window's first size up to 4K.
+for groesse in 640x480 3840x2880; do
+  ls "$praefix"/share/wuxo/HINTERGRUND-*.BMP | xargs identify -format '%wx%h\n' | grep -qx "$groesse" ||
+    fehler "kein Hintergrundbild von $groesse in share/wuxo"
+done
 # An icon in the wrong size folder is scaled blurrily or skipped by launchers.
-for groesse in 32 48 64 128 256; do
+for groesse in 16 24 32 48 64 128 256; do
   symbol="$praefix/share/icons/hicolor/${groesse}x${groesse}/apps/wuxo.png"
   [ -f "$symbol" ] || fehler "Symbol ${groesse}x${groesse} fehlt"
   [ "$(identify -format '%m %wx%h' "$symbol")" = "PNG ${groesse}x${groesse}" ] ||
     fehler "Symbol ${groesse}x${groesse} ist $(identify -format '%m %wx%h' "$symbol")"
 done
+# Launchers that scale take the drawing itself.
+grep -q '<svg' "$praefix/share/icons/hicolor/scalable/apps/wuxo.svg" || fehler "das skalierbare Symbol fehlt"
 
 eintrag="$praefix/share/applications/io.github.wuxo.Wuxo.desktop"
 metainfo="$praefix/share/metainfo/io.github.wuxo.Wuxo.metainfo.xml"

@@ -1,8 +1,8 @@
 // Build-time painter for the game's pictures.
 //
-//   wuxo_bildgenerator hintergrund <factor> <out.bmp>
-//       paints the jungle background at <factor> times 640 x 480 pixels in
-//       256 colours; every factor paints the same scene, only finer;
+//   wuxo_bildgenerator hintergrund <width>x<height> <out.bmp>
+//       paints the jungle background in 256 colours; the scene is laid out
+//       at 640 x 480, and every other size paints it stretched, only finer;
 //   wuxo_bildgenerator symbole <kopf.svg> <icon root> <size>...
 //       renders the head as <icon root>/<N>x<N>/apps/wuxo.png per size.
 //
@@ -20,6 +20,7 @@
 #include <QPointF>
 #include <QRadialGradient>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QSvgRenderer>
@@ -348,12 +349,13 @@ void maleWaldsaum(QPainter& p, Zufall& zufall, double grundhoehe, double amplitu
 // areas read as painted with a brush rather than as flat gradients.
 void malePinselstriche(QPainter& p, const QImage& vorlage, Zufall& zufall)
 {
-    const double faktor = static_cast<double>(vorlage.width()) / Breite;
+    const double waagerecht = static_cast<double>(vorlage.width()) / Breite;
+    const double senkrecht = static_cast<double>(vorlage.height()) / Hoehe;
     for (int i = 0; i < 9000; ++i) {
         const QPointF punkt(zufall.zahl(0, Breite), zufall.zahl(0, Hoehe));
         // Truncated, not rounded: a point just short of the right or bottom
         // edge must not fetch a colour from outside the picture.
-        QColor farbe = vorlage.pixelColor(static_cast<int>(punkt.x() * faktor), static_cast<int>(punkt.y() * faktor));
+        QColor farbe = vorlage.pixelColor(static_cast<int>(punkt.x() * waagerecht), static_cast<int>(punkt.y() * senkrecht));
         const int d = static_cast<int>(zufall.zahl(-9, 9));
         farbe.setRgb(std::clamp(farbe.red() + d, 0, 255), std::clamp(farbe.green() + d, 0, 255),
                      std::clamp(farbe.blue() + d / 2, 0, 255), 90);
@@ -502,14 +504,16 @@ QList<QRgb> palette256(const QImage& bild)
     return palette;
 }
 
-QImage hintergrund(int faktor)
+QImage hintergrund(QSize groesse)
 {
-    QImage bild(Breite * faktor, Hoehe * faktor, QImage::Format_RGB32);
+    QImage bild(groesse, QImage::Format_RGB32);
+    const double waagerecht = static_cast<double>(groesse.width()) / Breite;
+    const double senkrecht = static_cast<double>(groesse.height()) / Hoehe;
     Zufall zufall(0x5EED'0F'4A'16'1E);
     {
         QPainter p(&bild);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(faktor, faktor);
+        p.scale(waagerecht, senkrecht);
         maleHimmel(p);
         maleHuegel(p, 236, 22, 0.4, QColor(196, 206, 160), QColor(206, 212, 168));
         maleWaldsaum(p, zufall, 246, 22, 0.4, QColor(172, 190, 138));
@@ -530,7 +534,7 @@ QImage hintergrund(int faktor)
         const QImage vorlage = bild.copy();
         QPainter p(&bild);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(faktor, faktor);
+        p.scale(waagerecht, senkrecht);
         malePinselstriche(p, vorlage, zufall);
     }
     koerne(bild, zufall);
@@ -538,13 +542,15 @@ QImage hintergrund(int faktor)
     return bild.convertToFormat(QImage::Format_Indexed8, palette256(bild));
 }
 
-int schreibeHintergrund(int faktor, const QString& ziel)
+int schreibeHintergrund(const QString& groessenText, const QString& ziel)
 {
-    if (faktor < 1) {
-        std::fprintf(stderr, "Ungültiger Faktor %d\n", faktor);
+    const QStringList teile = groessenText.split(u'x');
+    const QSize groesse = teile.size() == 2 ? QSize(teile[0].toInt(), teile[1].toInt()) : QSize();
+    if (groesse.isEmpty()) {
+        std::fprintf(stderr, "Ungültige Bildgröße %s\n", qPrintable(groessenText));
         return 1;
     }
-    if (!hintergrund(faktor).save(ziel, "BMP")) {
+    if (!hintergrund(groesse).save(ziel, "BMP")) {
         std::fprintf(stderr, "Konnte %s nicht schreiben\n", qPrintable(ziel));
         return 1;
     }
@@ -586,11 +592,11 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         argumente << QString::fromLocal8Bit(argv[i]);
     if (argumente.size() == 3 && argumente[0] == QStringLiteral("hintergrund"))
-        return schreibeHintergrund(argumente[1].toInt(), argumente[2]);
+        return schreibeHintergrund(argumente[1], argumente[2]);
     if (argumente.size() >= 4 && argumente[0] == QStringLiteral("symbole"))
         return schreibeSymbole(argumente[1], argumente[2], argumente.mid(3));
     std::fprintf(stderr,
-                 "Aufruf: %s hintergrund <Faktor> <Ziel.bmp>\n"
+                 "Aufruf: %s hintergrund <Breite>x<Höhe> <Ziel.bmp>\n"
                  "        %s symbole <kopf.svg> <Symbolordner> <Größe>...\n",
                  argv[0], argv[0]);
     return 2;

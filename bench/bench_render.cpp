@@ -23,8 +23,7 @@ namespace {
 
 QSize Clientbereich(const benchmark::State& state)
 {
-    const int breite = static_cast<int>(state.range(0));
-    return {breite, breite * 9 / 16};
+    return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
 }
 
 // The cell size the expert board gets on a client area, rounded down.
@@ -113,9 +112,19 @@ void BodenNeuaufbau(QImage& leinwand, const QImage& gestreckt, const Kacheln& ka
                             kacheln.reihum[static_cast<std::size_t>(x + y) % kacheln.reihum.size()]);
 }
 
-void Groessen(benchmark::internal::Benchmark* benchmark)
+// Boards that fill a full-HD and a 4K screen.
+void Bildschirme(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->ArgName("Breite")->Arg(1920)->Arg(3840)->MeasureProcessCPUTime()->UseRealTime();
+    benchmark->ArgNames({"Breite", "Hoehe"})->Args({1920, 1080})->Args({3840, 2160});
+    benchmark->MeasureProcessCPUTime()->UseRealTime();
+}
+
+// And the client areas of windows maximized on those screens, which the
+// background pictures do not match exactly: title and menu bar take 63 pixels.
+void BildschirmeUndFenster(benchmark::internal::Benchmark* benchmark)
+{
+    Bildschirme(benchmark);
+    benchmark->Args({1920, 1080 - 63})->Args({3840, 2160 - 63});
 }
 
 void VollerNeuaufbau(benchmark::State& state)
@@ -124,7 +133,7 @@ void VollerNeuaufbau(benchmark::State& state)
     for (auto _ : state)
         tisch.brett.SpielFeldRefresh();
 }
-BENCHMARK(VollerNeuaufbau)->Apply(Groessen)->Unit(benchmark::kMillisecond);
+BENCHMARK(VollerNeuaufbau)->Apply(Bildschirme)->Unit(benchmark::kMillisecond);
 
 void VollerNeuaufbauBoden(benchmark::State& state)
 {
@@ -135,7 +144,7 @@ void VollerNeuaufbauBoden(benchmark::State& state)
     for (auto _ : state)
         BodenNeuaufbau(leinwand, gestreckt, kacheln, Zellgroesse(client));
 }
-BENCHMARK(VollerNeuaufbauBoden)->Apply(Groessen)->Unit(benchmark::kMillisecond);
+BENCHMARK(VollerNeuaufbauBoden)->Apply(Bildschirme)->Unit(benchmark::kMillisecond);
 
 // The drawing of one step: the old head cell restored and given a body, the
 // old tail cell restored, the new head and the new tail drawn.
@@ -152,7 +161,7 @@ void Tick(benchmark::State& state)
         benchmark::DoNotOptimize(tisch.brett.Leinwand());
     }
 }
-BENCHMARK(Tick)->Apply(Groessen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Tick)->Apply(Bildschirme)->Unit(benchmark::kMicrosecond);
 
 void TickBoden(benchmark::State& state)
 {
@@ -174,7 +183,7 @@ void TickBoden(benchmark::State& state)
         maler.drawImage(kopf.topLeft(), kacheln.schwanz);
     }
 }
-BENCHMARK(TickBoden)->Apply(Groessen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TickBoden)->Apply(Bildschirme)->Unit(benchmark::kMicrosecond);
 
 // A rescale to the client area from one a few pixels smaller, as while the
 // window frame is dragged: the cell size changes, so the tiles are drawn
@@ -191,7 +200,7 @@ void Skalieren(benchmark::State& state)
     }
     tisch.PruefeGroesse(state, client);
 }
-BENCHMARK(Skalieren)->Apply(Groessen)->Unit(benchmark::kMillisecond);
+BENCHMARK(Skalieren)->Apply(BildschirmeUndFenster)->Unit(benchmark::kMillisecond);
 
 // The same rescale the way it used to be done: the one small background
 // stretched, the bitmap tiles scaled to the four cell sizes that rounding
@@ -202,7 +211,7 @@ void SkalierenHeute(benchmark::State& state)
     const QSize client = Clientbereich(state);
     const QSize zelle = Zellgroesse(client);
     const QImage hintergrund =
-        QImage(QStringLiteral(WUXO_APP_DIR "/HINTERGRUND-1.BMP")).convertToFormat(QImage::Format_RGB32);
+        QImage(QStringLiteral(WUXO_APP_DIR "/HINTERGRUND-640x480.BMP")).convertToFormat(QImage::Format_RGB32);
     const auto vorlage = [](const char* name) {
         return QImage(QStringLiteral(WUXO_HEUTE_DIR "/%1.xpm").arg(QLatin1String(name)))
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -223,7 +232,7 @@ void SkalierenHeute(benchmark::State& state)
         BodenNeuaufbau(leinwand, gestreckt, kacheln, zelle);
     }
 }
-BENCHMARK(SkalierenHeute)->Apply(Groessen)->Unit(benchmark::kMillisecond);
+BENCHMARK(SkalierenHeute)->Apply(BildschirmeUndFenster)->Unit(benchmark::kMillisecond);
 
 // Maximizing the window as it first opens: the larger picture is read too.
 void Maximieren(benchmark::State& state)
@@ -238,7 +247,7 @@ void Maximieren(benchmark::State& state)
     }
     tisch.PruefeGroesse(state, client);
 }
-BENCHMARK(Maximieren)->Apply(Groessen)->Unit(benchmark::kMillisecond);
+BENCHMARK(Maximieren)->Apply(BildschirmeUndFenster)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -143,14 +143,14 @@ void TestAssets::hintergrund_data()
     QTest::addColumn<QString>("pfad");
     const QDir ordner(QStringLiteral(WUXO_APP_DIR));
     const QStringList namen = ordner.entryList({QStringLiteral("HINTERGRUND-*.BMP")}, QDir::Files);
-    QVERIFY2(namen.contains(QStringLiteral("HINTERGRUND-1.BMP")), qPrintable(namen.join(u' ')));
+    QVERIFY2(namen.contains(QStringLiteral("HINTERGRUND-640x480.BMP")), qPrintable(namen.join(u' ')));
     // Full HD and 4K each need a size at least as large as the screen.
     QVERIFY2(namen.size() >= 3, qPrintable(namen.join(u' ')));
     for (const QString& name : namen)
         QTest::newRow(qPrintable(name)) << ordner.filePath(name);
 }
 
-// Every size shows the scene of the smallest, only finer.
+// Every size shows the scene of the smallest, stretched, only finer.
 void TestAssets::hintergrund()
 {
     QFETCH(QString, pfad);
@@ -159,16 +159,15 @@ void TestAssets::hintergrund()
     QCOMPARE(bild.format(), QImage::Format_Indexed8);
     // A palette of a handful of colours would mean the quantizer broke down.
     QVERIFY(bild.colorCount() > 64);
-    const int faktor = bild.width() / 640;
-    QVERIFY(faktor >= 1);
-    QCOMPARE(bild.size(), QSize(640, 480) * faktor);
 
-    const QImage klein = QImage(QStringLiteral(WUXO_APP_DIR "/HINTERGRUND-1.BMP")).convertToFormat(QImage::Format_RGB32);
+    const QImage szene =
+        QImage(QStringLiteral(WUXO_APP_DIR "/HINTERGRUND-640x480.BMP")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(bild.width() >= szene.width() && bild.height() >= szene.height());
     const QImage verkleinert = bild.convertToFormat(QImage::Format_RGB32)
-                                   .scaled(klein.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                                   .scaled(szene.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // Grain and brush strokes differ from pixel to pixel; a shifted palm or
     // a hill of another colour differs by far more than this on average.
-    const double abstand = MittlererAbstand(verkleinert, klein);
+    const double abstand = MittlererAbstand(verkleinert, szene);
     QVERIFY2(abstand < 3, qPrintable(QString::number(abstand)));
 }
 

@@ -18,8 +18,8 @@ for datei in STEP.WAV FUTTER.WAV ENDE.WAV WUXO.HTML; do
   [ -s "$praefix/share/wuxo/$datei" ] || fehler "share/wuxo/$datei fehlt oder ist leer"
 done
 # The background from the window's first size up to 4K.
-for groesse in 640x480 3840x2880; do
-  ls "$praefix"/share/wuxo/HINTERGRUND-*.BMP | xargs identify -format '%wx%h\n' | grep -qx "$groesse" ||
+for groesse in 640x480 3840x2160; do
+  [ "$(identify -format '%wx%h' "$praefix/share/wuxo/HINTERGRUND-$groesse.BMP" 2>/dev/null)" = "$groesse" ] ||
     fehler "kein Hintergrundbild von $groesse in share/wuxo"
 done
 # An icon in the wrong size folder is scaled blurrily or skipped by launchers.

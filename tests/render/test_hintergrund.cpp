@@ -31,7 +31,7 @@ double Schaerfe(const QImage& bild)
 // The one 640 x 480 picture stretched, as the board used to show it.
 QImage KleinGestreckt(QSize groesse)
 {
-    return QImage(Bilderordner + QStringLiteral("/HINTERGRUND-1.BMP"))
+    return QImage(Bilderordner + QStringLiteral("/HINTERGRUND-640x480.BMP"))
         .convertToFormat(QImage::Format_RGB32)
         .scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -53,8 +53,8 @@ private slots:
     {
         QTest::addColumn<QSize>("groesse");
         QTest::addColumn<double>("mindestens");
-        QTest::newRow("full HD") << QSize(1920, 1080) << 1.6;
-        QTest::newRow("4K") << QSize(3840, 2160) << 2.5;
+        QTest::newRow("full HD") << QSize(1920, 1080) << 1.8;
+        QTest::newRow("4K") << QSize(3840, 2160) << 3.0;
     }
 
     void IstSoScharfWieDerBildschirm()
@@ -85,16 +85,16 @@ private slots:
         const auto kopiere = [&](const char* name) {
             return QFile::copy(Bilderordner + u'/' + QLatin1String(name), ordner.filePath(QLatin1String(name)));
         };
-        const QString gross = ordner.filePath(QStringLiteral("HINTERGRUND-6.BMP"));
+        const QString gross = ordner.filePath(QStringLiteral("HINTERGRUND-3840x2160.BMP"));
         if (schaden != Schaden::KeineBilder)
-            QVERIFY(kopiere("HINTERGRUND-1.BMP"));
+            QVERIFY(kopiere("HINTERGRUND-640x480.BMP"));
         if (schaden == Schaden::GrossesKeinBild) {
             QFile datei(gross);
             QVERIFY(datei.open(QIODevice::WriteOnly));
             datei.write("BM kein Bild");
         }
         if (schaden == Schaden::GrossesVerschwunden)
-            QVERIFY(kopiere("HINTERGRUND-6.BMP"));
+            QVERIFY(kopiere("HINTERGRUND-3840x2160.BMP"));
 
         Hintergrund hintergrund(ordner.path());
         if (schaden == Schaden::GrossesVerschwunden)

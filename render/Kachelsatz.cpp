@@ -1,6 +1,8 @@
 #include "render/Kachelsatz.h"
 
+#include <QIconEngine>
 #include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
 
@@ -8,23 +10,53 @@ namespace wuxo {
 
 namespace {
 
-QImage Zeichne(QSvgRenderer& vorlage, QSize groesse)
+const QString KopfZeichnung = QStringLiteral(":/wuxo/kopf.svg");
+
+class Kopfsymbol : public QIconEngine {
+public:
+    void paint(QPainter* maler, const QRect& rechteck, QIcon::Mode, QIcon::State) override
+    {
+        kopf.render(maler, rechteck);
+    }
+
+    QPixmap pixmap(const QSize& groesse, QIcon::Mode, QIcon::State) override
+    {
+        return QPixmap::fromImage(Zeichne(kopf, groesse));
+    }
+
+    // The sizes the window system is handed for title bars and task lists.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {{16, 16}, {32, 32}, {48, 48}, {64, 64}}; }
+
+    bool isNull() override { return !kopf.isValid(); }
+
+    QIconEngine* clone() const override { return new Kopfsymbol; }
+
+private:
+    QSvgRenderer kopf{KopfZeichnung};
+};
+
+} // namespace
+
+QImage Zeichne(QSvgRenderer& zeichnung, QSize groesse)
 {
-    if (!vorlage.isValid())
+    if (!zeichnung.isValid())
         return {};
     // Premultiplied alpha is what the raster painter blends fastest.
     QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::transparent);
     QPainter maler(&bild);
-    // Stretched to the cell like the board's background, whatever its shape.
-    vorlage.render(&maler, QRectF(QPointF(0, 0), groesse));
+    // Stretched to the size, whatever its shape, as a cell stretches a tile.
+    zeichnung.render(&maler, QRectF(QPointF(0, 0), groesse));
     return bild;
 }
 
-} // namespace
+QIcon Programmsymbol()
+{
+    return QIcon(new Kopfsymbol);
+}
 
 Kachelsatz::Kachelsatz()
-    : vorlagen{QSvgRenderer(QStringLiteral(":/wuxo/kopf.svg")), QSvgRenderer(QStringLiteral(":/wuxo/koerper.svg")),
+    : vorlagen{QSvgRenderer(KopfZeichnung), QSvgRenderer(QStringLiteral(":/wuxo/koerper.svg")),
                QSvgRenderer(QStringLiteral(":/wuxo/schwanz.svg")), QSvgRenderer(QStringLiteral(":/wuxo/futter.svg")),
                QSvgRenderer(QStringLiteral(":/wuxo/hindernis.svg"))}
 {
@@ -32,20 +64,22 @@ Kachelsatz::Kachelsatz()
 
 const QImage& Kachelsatz::Bild(Kachel kachel, QSize groesse)
 {
-    auto treffer = std::find_if(gezeichnet.begin(), gezeichnet.end(), [&](const Groesse& g) { return g.groesse == groesse; });
-    if (treffer == gezeichnet.end()) {
-        Groesse neu{groesse, {}};
-        for (std::size_t i = 0; i < vorlagen.size(); ++i)
-            neu.bilder[i] = Zeichne(vorlagen[i], groesse);
-        gezeichnet.push_back(std::move(neu));
-        treffer = std::prev(gezeichnet.end());
+    auto treffer = std::find_if(groessen.begin(), groessen.end(), [&](const Groesse& g) { return g.groesse == groesse; });
+    if (treffer == groessen.end()) {
+        groessen.push_back({groesse, {}, {}});
+        treffer = std::prev(groessen.end());
     }
-    return treffer->bilder[static_cast<std::size_t>(kachel)];
+    const auto i = static_cast<std::size_t>(kachel);
+    if (!treffer->gezeichnet[i]) {
+        treffer->bilder[i] = Zeichne(vorlagen[i], groesse);
+        treffer->gezeichnet[i] = true;
+    }
+    return treffer->bilder[i];
 }
 
 void Kachelsatz::VergissGroessen()
 {
-    gezeichnet.clear();
+    groessen.clear();
 }
 
 } // namespace wuxo

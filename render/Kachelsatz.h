@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QSize>
 #include <QSvgRenderer>
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <vector>
 
@@ -12,10 +14,20 @@ namespace wuxo {
 
 enum class Kachel { Kopf, Koerper, Schwanz, Futter, Hindernis };
 
-// The five tiles, drawn from their vector pictures once for every cell size
-// in device pixels that the board uses, so no tile is ever enlarged or shrunk
-// as a bitmap. Rounding the cell edges to whole pixels makes neighbouring
-// cells differ by a pixel, so a board needs up to four sizes at a time.
+// `zeichnung` drawn into a transparent image of exactly `groesse` pixels; a
+// drawing that did not load gives a null image.
+QImage Zeichne(QSvgRenderer& zeichnung, QSize groesse);
+
+// The program's icon: the head tile, drawn for each size when it is asked for.
+// Qt's SVG icon plugin would do the same, but loading it and parsing the
+// drawing anew for every size slows the start-up by milliseconds.
+QIcon Programmsymbol();
+
+// The five tiles, each drawn from its vector picture once for every cell size
+// in device pixels that the board shows it at, so no tile is ever enlarged or
+// shrunk as a bitmap. Rounding the cell edges to whole pixels makes
+// neighbouring cells differ by a pixel, so a board needs up to four sizes at a
+// time; the snake's head and tail mostly only one of them.
 class Kachelsatz {
 public:
     Kachelsatz();
@@ -30,10 +42,12 @@ private:
     struct Groesse {
         QSize groesse;
         std::array<QImage, 5> bilder;
+        // A picture that did not load stays null once drawn.
+        std::bitset<5> gezeichnet;
     };
 
     std::array<QSvgRenderer, 5> vorlagen;
-    std::vector<Groesse> gezeichnet;
+    std::vector<Groesse> groessen;
 };
 
 } // namespace wuxo

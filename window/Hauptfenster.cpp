@@ -37,7 +37,7 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, 
     wuxo::ZeigeSanduhr();
     setObjectName("Wuxo");
     setWindowTitle(Anwendungstitel);
-    setWindowIcon(QIcon(":/wuxo/kopf.svg"));
+    setWindowIcon(Programmsymbol());
     // The first place is the outer edge's, frame included; the first size is
     // the client area's.
     move(945 / TwipsProPixel, 1140 / TwipsProPixel);

@@ -14,7 +14,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(wuxo::Version);
     // Links the running window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName("io.github.wuxo.Wuxo");
-    QApplication::setWindowIcon(QIcon(":/wuxo/kopf.svg"));
 
     // The game speaks German whatever the desktop's language, Qt's own texts
     // (the buttons of a question, a text box's context menu) included. Without
@@ -25,6 +24,8 @@ int main(int argc, char* argv[])
         QApplication::installTranslator(&qtTexte);
 
     wuxo::Hauptfenster fenster;
+    // Help and About carry the main window's icon, drawn only once.
+    QApplication::setWindowIcon(fenster.windowIcon());
     fenster.show();
     return anwendung.exec();
 }

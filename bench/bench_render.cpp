@@ -32,6 +32,12 @@ QSize Zellgroesse(QSize client)
     return {client.width() / 70, client.height() / 50};
 }
 
+// The background pictures lie beside the executable.
+QString ImBauordner(const QString& datei)
+{
+    return QStringLiteral(WUXO_APP_DIR "/") + datei;
+}
+
 // An expert board with a tile on every cell: the heaviest full redraw.
 wuxo::Spielzustand VollesBrett()
 {
@@ -52,7 +58,7 @@ wuxo::Spielzustand VollesBrett()
 // A shown board of the client area, drawn once.
 struct Tisch {
     wuxo::Spielzustand zustand = VollesBrett();
-    wuxo::Spielbrett brett{zustand, QStringLiteral(WUXO_APP_DIR)};
+    wuxo::Spielbrett brett{zustand, ImBauordner};
 
     explicit Tisch(QSize client)
     {
@@ -95,7 +101,7 @@ Kacheln GezeichneteKacheln(QSize zelle)
 
 QImage GestreckterHintergrund(QSize client)
 {
-    return wuxo::Hintergrund(QStringLiteral(WUXO_APP_DIR)).Gestreckt(client);
+    return wuxo::Hintergrund(ImBauordner).Gestreckt(client);
 }
 
 // The floor of a full redraw: one unscaled copy of the client-sized
@@ -211,7 +217,7 @@ void SkalierenHeute(benchmark::State& state)
     const QSize client = Clientbereich(state);
     const QSize zelle = Zellgroesse(client);
     const QImage hintergrund =
-        QImage(QStringLiteral(WUXO_APP_DIR "/HINTERGRUND-640x480.BMP")).convertToFormat(QImage::Format_RGB32);
+        QImage(ImBauordner(QStringLiteral("HINTERGRUND-640x480.BMP"))).convertToFormat(QImage::Format_RGB32);
     const auto vorlage = [](const char* name) {
         return QImage(QStringLiteral(WUXO_HEUTE_DIR "/%1.xpm").arg(QLatin1String(name)))
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);

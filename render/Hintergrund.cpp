@@ -1,6 +1,5 @@
 #include "render/Hintergrund.h"
 
-#include <QDir>
 #include <QImageReader>
 
 #include <algorithm>
@@ -16,12 +15,11 @@ bool Deckt(QSize bild, QSize geraetegroesse)
 
 } // namespace
 
-Hintergrund::Hintergrund(const QString& ordner)
+Hintergrund::Hintergrund(const Fundort& fundort)
 {
-    const QDir dir(ordner);
-    for (const QString& name : dir.entryList({QStringLiteral("HINTERGRUND-*.BMP")}, QDir::Files)) {
+    for (const QString& groessenText : QStringLiteral(WUXO_HINTERGRUND_GROESSEN).split(u' ')) {
         // Only the header is read here; the pixels when a size is needed.
-        const QString pfad = dir.filePath(name);
+        const QString pfad = fundort(QStringLiteral("HINTERGRUND-%1.BMP").arg(groessenText));
         const QSize groesse = QImageReader(pfad).size();
         if (groesse.isValid() && !groesse.isEmpty())
             fassungen.push_back({groesse, pfad});

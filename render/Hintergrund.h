@@ -4,18 +4,23 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace wuxo {
 
-// The jungle picture behind the board. The program's folder holds it in
-// several sizes, all painted from the same scene; stretching starts from the
-// smallest that covers the client area, so a 4K board is as sharp as the
-// screen and a small window does not pay for pixels it cannot show.
+// The jungle picture behind the board. The program's data hold it in several
+// sizes, all painted from the same scene; stretching starts from the smallest
+// that covers the client area, so a 4K board is as sharp as the screen and a
+// small window does not pay for pixels it cannot show.
 class Hintergrund {
 public:
-    // Looks for the pictures "HINTERGRUND-*.BMP" in `ordner`.
-    explicit Hintergrund(const QString& ordner);
+    // Where a picture's file lies, given its name.
+    using Fundort = std::function<QString(const QString& Datei)>;
+
+    // Looks for each size the build paints ("HINTERGRUND-640x480.BMP", …)
+    // where `fundort` says; a missing one costs only itself.
+    explicit Hintergrund(const Fundort& fundort);
 
     // The picture stretched to `geraetegroesse`; null when no picture can be
     // read. A damaged picture is passed over for the next larger or smaller.

@@ -8,10 +8,10 @@
 
 namespace wuxo {
 
-Spielbrett::Spielbrett(const Spielzustand& zustand, const QString& bilderordner, QWidget* parent)
+Spielbrett::Spielbrett(const Spielzustand& zustand, const Hintergrund::Fundort& fundort, QWidget* parent)
     : QWidget(parent),
       zustand(zustand),
-      HinterG(bilderordner)
+      HinterG(fundort)
 {
     // The canvas covers every pixel it paints, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);

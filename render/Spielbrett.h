@@ -21,8 +21,8 @@ namespace wuxo {
 class Spielbrett : public QWidget {
     Q_OBJECT
 public:
-    // The background pictures lie in `bilderordner`.
-    Spielbrett(const Spielzustand& zustand, const QString& bilderordner, QWidget* parent = nullptr);
+    // The background pictures lie where `fundort` says.
+    Spielbrett(const Spielzustand& zustand, const Hintergrund::Fundort& fundort, QWidget* parent = nullptr);
 
     // Fits the cells and the stretched background to the client area and
     // redraws; too small a client area keeps the old drawing.

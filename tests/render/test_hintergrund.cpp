@@ -10,6 +10,11 @@ namespace {
 
 const QString Bilderordner = QStringLiteral(WUXO_APP_DIR);
 
+Hintergrund::Fundort InOrdner(const QString& ordner)
+{
+    return [ordner](const QString& datei) { return ordner + u'/' + datei; };
+}
+
 // The mean difference of neighbouring pixels, over all channels: a picture
 // enlarged from fewer pixels changes only gradually from one to the next.
 double Schaerfe(const QImage& bild)
@@ -61,7 +66,7 @@ private slots:
     {
         QFETCH(QSize, groesse);
         QFETCH(double, mindestens);
-        const QImage bild = Hintergrund(Bilderordner).Gestreckt(groesse);
+        const QImage bild = Hintergrund(InOrdner(Bilderordner)).Gestreckt(groesse);
         QCOMPARE(bild.size(), groesse);
         const double verhaeltnis = Schaerfe(bild) / Schaerfe(KleinGestreckt(groesse));
         QVERIFY2(verhaeltnis >= mindestens, qPrintable(QStringLiteral("%1 times as sharp").arg(verhaeltnis)));
@@ -96,7 +101,7 @@ private slots:
         if (schaden == Schaden::GrossesVerschwunden)
             QVERIFY(kopiere("HINTERGRUND-3840x2160.BMP"));
 
-        Hintergrund hintergrund(ordner.path());
+        Hintergrund hintergrund(InOrdner(ordner.path()));
         if (schaden == Schaden::GrossesVerschwunden)
             QVERIFY(QFile::remove(gross));
         const QSize groesse(3840, 2160);

@@ -28,19 +28,27 @@ Spielzustand LeeresBrett(const Spielstaerke& stufe)
     return zustand;
 }
 
+Hintergrund::Fundort InOrdner(const QString& ordner)
+{
+    return [ordner](const QString& datei) { return ordner + u'/' + datei; };
+}
+
 // The board and the game state it shows, sized like a client area.
 struct Brett {
     Spielzustand zustand;
     Spielbrett brett;
 
     Brett(const Spielstaerke& stufe, QSize groesse, const QString& bilderordner = QStringLiteral(WUXO_APP_DIR))
-        : zustand(LeeresBrett(stufe)), brett(zustand, bilderordner)
+        : zustand(LeeresBrett(stufe)), brett(zustand, InOrdner(bilderordner))
     {
         brett.resize(groesse);
         brett.SkaliereSpielfeld();
     }
 
-    QImage Hintergrund() { return wuxo::Hintergrund(QStringLiteral(WUXO_APP_DIR)).Gestreckt(brett.Leinwand().size()); }
+    QImage Hintergrund()
+    {
+        return wuxo::Hintergrund(InOrdner(QStringLiteral(WUXO_APP_DIR))).Gestreckt(brett.Leinwand().size());
+    }
 
     QImage Zelle(std::int16_t x, std::int16_t y) { return brett.Leinwand().copy(brett.Zellrechteck(x, y)); }
 };
@@ -451,7 +459,7 @@ private slots:
     {
         QFETCH(bool, minimiert);
         Spielzustand zustand = LeeresBrett(Anfaenger);
-        Spielbrett brett(zustand, QStringLiteral(WUXO_APP_DIR));
+        Spielbrett brett(zustand, InOrdner(QStringLiteral(WUXO_APP_DIR)));
         if (minimiert) {
             brett.setWindowState(Qt::WindowMinimized);
             brett.show();

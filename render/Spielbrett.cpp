@@ -74,9 +74,9 @@ void Spielbrett::ZeichneHintergrund()
 {
     if (leinwand.isNull())
         return;
-    QPainter& maler = Maler();
-    maler.setCompositionMode(QPainter::CompositionMode_Source);
-    maler.drawImage(0, 0, Scalepic);
+    // The background has no transparency: drawn over the canvas, it replaces
+    // what lay there, as fast as a copy.
+    Maler().drawImage(0, 0, Scalepic);
     ZeigeNeu(leinwand.rect());
 }
 
@@ -139,9 +139,7 @@ QRect Spielbrett::MaleKachel(Kachel kachel, std::int16_t X, std::int16_t Y)
     const QRect zelle = Zellrechteck(X, Y);
     if (zelle.isEmpty())
         return {};
-    QPainter& maler = Maler();
-    maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    maler.drawImage(zelle.topLeft(), kacheln.Bild(kachel, zelle.size()));
+    Maler().drawImage(zelle.topLeft(), kacheln.Bild(kachel, zelle.size()));
     return zelle;
 }
 
@@ -184,9 +182,7 @@ void Spielbrett::StelleHintergrundwiederher(std::int16_t X, std::int16_t Y)
     if (Minimiert() || leinwand.isNull())
         return;
     const QRect zelle = Zellrechteck(X, Y);
-    QPainter& maler = Maler();
-    maler.setCompositionMode(QPainter::CompositionMode_Source);
-    maler.drawImage(zelle.topLeft(), Scalepic, zelle);
+    Maler().drawImage(zelle.topLeft(), Scalepic, zelle);
     ZeigeNeu(zelle);
 }
 
@@ -196,7 +192,8 @@ void Spielbrett::ZeigeNeu(const QRect& geraetepixel)
                                  QSizeF(geraetepixel.size()) / leinwandPixelProPixel)
                               .toAlignedRect()
                               .intersected(rect());
-    if (logisch.isEmpty())
+    // A tick draws into a cell up to three times; once asked, it is shown.
+    if (logisch.isEmpty() || eigeneAenderungen.contains(logisch))
         return;
     eigeneAenderungen += logisch;
     update(logisch);

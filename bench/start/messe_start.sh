@@ -6,9 +6,11 @@
 #
 #   bench/start/messe_start.sh BAUORDNER [DURCHLAEUFE] [CPU_DURCHLAEUFE]
 #
-# BAUORDNER must hold bin/wuxo and bin/referenz, built alike:
-#   cmake -S . -B build-start -DCMAKE_BUILD_TYPE=RelWithDebInfo
-#   cmake --build build-start --target wuxo referenz
+# BAUORDNER must hold bin/wuxo and bin/referenz, built alike, as the test
+# preset does:
+#   cmake --preset test
+#   cmake --build --preset test --target wuxo referenz
+#   bench/start/messe_start.sh build/test
 set -euo pipefail
 
 bau=$(realpath "${1:?Aufruf: $0 BAUORDNER [DURCHLAEUFE] [CPU_DURCHLAEUFE]}")

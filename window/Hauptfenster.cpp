@@ -32,7 +32,7 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, 
       Timer1(new QTimer(this)),
       brett(new Spielbrett(zustand, AppDatei, this)),
       spiel(zustand, *this, std::move(zufall)),
-      klang(AppDatei, this)
+      klang(AppDatei)
 {
     wuxo::ZeigeSanduhr();
     setObjectName("Wuxo");

@@ -1,40 +1,47 @@
 #pragma once
 
-#include <QHash>
-#include <QObject>
 #include <QString>
 
 #include <functional>
+#include <map>
+#include <memory>
 
-class QSoundEffect;
+struct Mix_Chunk;
 
 namespace wuxo {
 
-// The game's three sound effects, loaded once in the background and played
-// from memory, so a request never waits: at the fastest level a step sound is
-// asked for ten times a second.
-class Klang : public QObject {
-    Q_OBJECT
-
+// The game's three sound effects, decoded once when the window is made and
+// mixed into one output stream that stays open for the whole run: a request
+// starts its effect over whatever still rings and returns at once, even ten
+// times a second.
+class Klang {
 public:
     // Where each effect's file lies, given its name.
     using Fundort = std::function<QString(const QString& Datei)>;
 
-    // Loads each effect from where `fundort` says it lies. Without an audio
-    // output nothing is loaded, and playing stays silent.
-    explicit Klang(const Fundort& fundort, QObject* eltern = nullptr);
+    // Opens the output and reads each effect from where `fundort` says it
+    // lies. Without an output nothing is read, and playing stays silent.
+    explicit Klang(const Fundort& fundort);
+    ~Klang();
+    Klang(const Klang&) = delete;
+    Klang& operator=(const Klang&) = delete;
 
-    // Whether the machine had an audio output when this object was made.
+    // Whether an output could be opened when this object was made.
     bool Verfuegbar() const;
 
     // Starts the named effect ("STEP.WAV", "FUTTER.WAV", "ENDE.WAV") and
     // returns at once. A file that was missing or could not be decoded plays
-    // nothing, silently, as does any other name.
+    // nothing, silently, as does any other name; so does an output that went
+    // away during the run.
     void Spiele(const QString& Datei);
 
 private:
+    struct Freigabe {
+        void operator()(Mix_Chunk* effekt) const;
+    };
+
     bool verfuegbar;
-    QHash<QString, QSoundEffect*> effekte;
+    std::map<QString, std::unique_ptr<Mix_Chunk, Freigabe>> effekte;
 };
 
 } // namespace wuxo

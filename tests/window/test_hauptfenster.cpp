@@ -1,6 +1,7 @@
 // The real main window on the offscreen platform: play states, menu, game
 // over, modal windows and the steering keys.
 #include "window/Hauptfenster.h"
+#include "window/AppPfad.h"
 #include "window/Hilfefenster.h"
 #include "highscore/Hitliste.h"
 #include "window/Infobox.h"
@@ -9,8 +10,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -444,7 +443,7 @@ private slots:
 
     void soundschalter()
     {
-        if (QMediaDevices::audioOutputs().isEmpty()) {
+        if (!Klang(AppDatei).Verfuegbar()) {
             QVERIFY(!Aktion("mm_Datei_Sound")->isChecked());
             QVERIFY(!Aktion("mm_Datei_Sound")->isEnabled());
             return;

@@ -1,0 +1,40 @@
+#include "tests/klang/Einsaetze.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace wuxo {
+
+namespace {
+
+// About -60 dB: far below every effect's start, far above the zeros a sink
+// plays in silence.
+constexpr int Schwelle = 32;
+constexpr int PauseMs = 60;
+
+} // namespace
+
+std::vector<Einsatz> FindeEinsaetze(std::span<const std::int16_t> Proben, int Kanaele, int Abtastrate)
+{
+    const auto ms = [Abtastrate](std::size_t rahmen) { return static_cast<int>(rahmen * 1000 / Abtastrate); };
+    const std::size_t pause = static_cast<std::size_t>(Abtastrate) * PauseMs / 1000;
+    std::vector<Einsatz> einsaetze;
+    bool klingt = false;
+    std::size_t beginn = 0, zuletztLaut = 0;
+    for (std::size_t rahmen = 0; rahmen < Proben.size() / Kanaele; ++rahmen) {
+        const auto kanaele = Proben.subspan(rahmen * Kanaele, Kanaele);
+        const bool laut = std::any_of(kanaele.begin(), kanaele.end(), [](std::int16_t probe) { return std::abs(probe) > Schwelle; });
+        if (laut) {
+            if (!klingt)
+                beginn = rahmen;
+            klingt = true;
+            zuletztLaut = rahmen;
+        } else if (klingt && rahmen - zuletztLaut >= pause) {
+            einsaetze.push_back({ms(beginn), ms(zuletztLaut + 1 - beginn)});
+            klingt = false;
+        }
+    }
+    return einsaetze;
+}
+
+} // namespace wuxo

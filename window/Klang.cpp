@@ -9,10 +9,10 @@ namespace wuxo {
 
 namespace {
 
-// Frames the mixer fills at a time: the smaller, the sooner an effect is
-// heard after its request, and the more often the mixer wakes. A quarter of
-// this is as soon as a sound server plays a file it was just handed, at
-// little more CPU than an idle program.
+// Frames the mixer fills at a time, 11.6 ms: the smaller, the sooner an
+// effect is heard after its request, and the more often the mixer wakes. At
+// this size a step is heard about as soon as a sound server plays a file it
+// was just handed; twice the size doubles the delay and halves the wake-ups.
 constexpr int Periode = 512;
 
 // Effects that may ring at once. The end sound lasts a second, a step a

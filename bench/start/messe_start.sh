@@ -1,8 +1,9 @@
 #!/bin/bash
 # Measures the game against the minimal Qt program bench/start/referenz.cpp on
-# a virtual X server of its own: time from starting to the first painted frame
-# and peak memory, and then the CPU use while a "Profi" game runs, in the
-# window's first size and maximized.
+# a virtual X server and a sound server of its own, as on a desktop: time from
+# starting to the first painted frame and peak memory, and then the CPU use
+# while a "Profi" game runs with its sounds, in the window's first size and
+# maximized.
 #
 #   bench/start/messe_start.sh BAUORDNER [DURCHLAEUFE] [CPU_DURCHLAEUFE]
 #
@@ -20,6 +21,7 @@ hier=$(dirname "$(realpath "$0")")
 spiel=$bau/bin/wuxo
 referenz=$bau/bin/referenz
 source "$hier/../../tests/xsitzung.sh"
+source "$hier/../../tests/pulsesitzung.sh"
 
 for programm in "$spiel" "$referenz"; do
   [ -x "$programm" ] || fehler "$programm fehlt: cmake --build $bau --target wuxo referenz"
@@ -36,6 +38,7 @@ fi
 
 # A flat black root window, so that a window not yet painted reads as blank.
 starte_xvfb 1920x1080x24 -br
+starte_pulseaudio
 
 median() { sort -g | awk '{ wert[NR] = $1 } END { print (NR % 2) ? wert[(NR + 1) / 2] : (wert[NR / 2] + wert[NR / 2 + 1]) / 2 }'; }
 
@@ -75,12 +78,13 @@ cpu_ticks() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
 jetzt_ms() { date +%s%3N; }
 fenster_mit_titel() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 
-# One game: prints "WUXO_TICKS XVFB_TICKS MESSZEIT_MS SPIELENDE_MS", the CPU
-# time in clock ticks of the game and of the X server over the first
-# $messzeit_s seconds after F2, in the window size "$1" (empty: as started).
+# One game: prints "WUXO_TICKS XVFB_TICKS PULSE_TICKS MESSZEIT_MS SPIELENDE_MS",
+# the CPU time in clock ticks of the game, the X server and the sound server
+# over the first $messzeit_s seconds after F2, in the window size "$1" (empty:
+# as started).
 messzeit_s=6
 miss_profi() {
-  local groesse=$1 fenster cpu0 xvfb0 t0 cpu1 xvfb1 t1
+  local groesse=$1 fenster cpu0 xvfb0 pulse0 t0 cpu1 xvfb1 pulse1 t1
   "$spiel" >>"$arbeit/ausgabe" 2>&1 &
   spiel_pid=$!
   fenster=$(xdotool search --sync --onlyvisible --pid "$spiel_pid" --name '^Wuxo$' | head -1)
@@ -94,14 +98,14 @@ miss_profi() {
   xdotool key p
   # The fresh board is drawn and everything settles before the game starts.
   sleep 1
-  cpu0=$(cpu_ticks "$spiel_pid"); xvfb0=$(cpu_ticks "$xvfb_pid"); t0=$(jetzt_ms)
+  cpu0=$(cpu_ticks "$spiel_pid"); xvfb0=$(cpu_ticks "$xvfb_pid"); pulse0=$(cpu_ticks "$pulse_pid"); t0=$(jetzt_ms)
   xdotool key F2
   sleep "$messzeit_s"
-  cpu1=$(cpu_ticks "$spiel_pid"); xvfb1=$(cpu_ticks "$xvfb_pid"); t1=$(jetzt_ms)
+  cpu1=$(cpu_ticks "$spiel_pid"); xvfb1=$(cpu_ticks "$xvfb_pid"); pulse1=$(cpu_ticks "$pulse_pid"); t1=$(jetzt_ms)
   [ "$(fenster_mit_titel 'Wuxo.*')" -eq 1 ] || fehler "das Spiel endete vor dem Ende der Messung"
   # How long the game lasts shows that "Profi" was chosen: 68 ticks of 100 ms.
   for _ in $(seq 100); do [ "$(fenster_mit_titel 'Wuxo.*')" -ge 2 ] && break; sleep 0.05; done
-  echo "$((cpu1 - cpu0)) $((xvfb1 - xvfb0)) $((t1 - t0)) $(($(jetzt_ms) - t0))"
+  echo "$((cpu1 - cpu0)) $((xvfb1 - xvfb0)) $((pulse1 - pulse0)) $((t1 - t0)) $(($(jetzt_ms) - t0))"
   kill "$spiel_pid"; wait "$spiel_pid" 2>/dev/null || true
   spiel_pid=
 }
@@ -109,14 +113,14 @@ miss_profi() {
 echo
 echo "CPU während eines Spiels \"Profi\", die ersten $messzeit_s s nach F2, $cpu_durchlaeufe Spiele je Größe"
 echo "(CPU-Zeit aller Spiele durch ihre Messzeit, in % eines Kerns):"
-printf "  %-20s %8s %8s %14s\n" "Fenster" "Wuxo %" "Xvfb %" "Spielende s"
+printf "  %-20s %8s %8s %8s %14s\n" "Fenster" "Wuxo %" "Xvfb %" "Pulse %" "Spielende s"
 for groesse in "" "1920 1080"; do
   : >"$arbeit/cpu"
   for _ in $(seq "$cpu_durchlaeufe"); do miss_profi "$groesse" >>"$arbeit/cpu"; done
   # Summed over the games, the clock tick of 10 ms blurs the figure less.
   awk -v hz="$(getconf CLK_TCK)" -v fenster="${groesse:-481 366 (Start)}" '
-    { wuxo += $1; xvfb += $2; dauer += $3; ende += $4 }
-    END { printf "  %-20s %8.2f %8.2f %14.1f\n", fenster, wuxo / hz * 1e5 / dauer, xvfb / hz * 1e5 / dauer, ende / NR / 1000 }
+    { wuxo += $1; xvfb += $2; pulse += $3; dauer += $4; ende += $5 }
+    END { printf "  %-20s %8.2f %8.2f %8.2f %14.1f\n", fenster, wuxo / hz * 1e5 / dauer, xvfb / hz * 1e5 / dauer, pulse / hz * 1e5 / dauer, ende / NR / 1000 }
   ' "$arbeit/cpu"
 done
 echo "  (Ziel: Wuxo unter 1 % eines Kerns, maximiert nicht mehr als in der Startgröße)"

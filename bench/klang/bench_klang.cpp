@@ -1,0 +1,153 @@
+// Time from asking for a sound to its first audible sample at the sound
+// server's sink: the game's sound engine side by side with `paplay` handed the
+// same file, the floor of what a client of the server can do. Each repetition
+// measures both, so a busy moment of the machine slows both alike.
+//
+// Needs a PulseAudio server whose default sink is the one to listen at:
+// bench/klang/messe_klang.sh starts one and runs this.
+
+#include "window/Klang.h"
+
+#include <benchmark/benchmark.h>
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// Listens at the monitor of the default sink in blocks of about 1.5 ms, and
+// notes when the first sample above the noise floor arrives.
+class Lauscher {
+public:
+    Lauscher()
+    {
+        const pa_sample_spec format{PA_SAMPLE_S16LE, Abtastrate, 1};
+        pa_buffer_attr puffer{};
+        puffer.maxlength = static_cast<std::uint32_t>(-1);
+        puffer.fragsize = sizeof(Block);
+        int fehler = 0;
+        strom = pa_simple_new(nullptr, "bench_klang", PA_STREAM_RECORD, "@DEFAULT_MONITOR@", "Lauscher", &format,
+                              nullptr, &puffer, &fehler);
+        if (!strom) {
+            std::cerr << "Kein Zugang zum Klangserver: " << pa_strerror(fehler) << '\n';
+            std::exit(1);
+        }
+        leser = std::thread([this] { Lies(); });
+    }
+
+    ~Lauscher()
+    {
+        laeuft = false;
+        leser.join();
+        pa_simple_free(strom);
+    }
+
+    // Seconds from `ausloesen` to the first sound at the sink after at least
+    // 100 ms of quiet; negative when nothing is heard within two seconds.
+    double Latenz(const std::function<void()>& ausloesen)
+    {
+        while (Uhr::now() - zuletztLaut.load() < 100ms)
+            std::this_thread::sleep_for(1ms);
+        erster = Uhr::time_point{};
+        wartet = true;
+        const auto start = Uhr::now();
+        ausloesen();
+        while (wartet && Uhr::now() - start < 2s)
+            std::this_thread::sleep_for(100us);
+        wartet = false;
+        const auto gehoert = erster.load();
+        return gehoert == Uhr::time_point{} ? -1.0 : std::chrono::duration<double>(gehoert - start).count();
+    }
+
+private:
+    static constexpr int Abtastrate = 44100;
+    static constexpr int Schwelle = 32;
+    using Block = std::int16_t[64];
+
+    void Lies()
+    {
+        Block block;
+        while (laeuft) {
+            int fehler = 0;
+            if (pa_simple_read(strom, block, sizeof block, &fehler) < 0)
+                return;
+            const auto angekommen = Uhr::now();
+            for (std::size_t i = 0; i < std::size(block); ++i) {
+                if (std::abs(block[i]) <= Schwelle)
+                    continue;
+                zuletztLaut = angekommen;
+                // The block arrived whole: its sample i sounded as long
+                // before as the samples after it take to play.
+                const auto nachlauf = std::chrono::microseconds((std::size(block) - i) * 1'000'000 / Abtastrate);
+                if (wartet.exchange(false))
+                    erster = angekommen - nachlauf;
+                break;
+            }
+        }
+    }
+
+    pa_simple* strom;
+    std::thread leser;
+    std::atomic<bool> laeuft{true};
+    std::atomic<bool> wartet{false};
+    std::atomic<Uhr::time_point> erster{};
+    std::atomic<Uhr::time_point> zuletztLaut{};
+};
+
+std::string Programmordner()
+{
+    const char* ordner = std::getenv("WUXO_KLANGORDNER");
+    return ordner ? std::string(ordner) + "/" : std::string();
+}
+
+void BM_ErsterTon(benchmark::State& state)
+{
+    static wuxo::Klang klang(QString::fromStdString(Programmordner()));
+    static Lauscher lauscher;
+    if (!klang.Verfuegbar()) {
+        state.SkipWithError("keine Klangausgabe");
+        return;
+    }
+    const std::string datei = Programmordner() + "STEP.WAV";
+    for (auto _ : state) {
+        pid_t paplay = 0;
+        const double boden = lauscher.Latenz([&] {
+            const char* argumente[] = {"paplay", datei.c_str(), nullptr};
+            posix_spawnp(&paplay, "paplay", nullptr, nullptr, const_cast<char**>(argumente), environ);
+        });
+        waitpid(paplay, nullptr, 0);
+        const double eigen = lauscher.Latenz([&] { klang.Spiele("STEP.WAV"); });
+        if (boden < 0 || eigen < 0) {
+            state.SkipWithError(boden < 0 ? "paplay blieb stumm" : "Klang blieb stumm");
+            return;
+        }
+        state.SetIterationTime(eigen);
+        state.counters["paplay_ms"] = boden * 1e3;
+        state.counters["Klang_ms"] = eigen * 1e3;
+        state.counters["Klang_durch_paplay"] = eigen / boden;
+    }
+}
+BENCHMARK(BM_ErsterTon)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(40)
+    ->ReportAggregatesOnly();
+
+} // namespace
+
+BENCHMARK_MAIN();

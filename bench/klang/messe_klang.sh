@@ -1,0 +1,19 @@
+#!/bin/bash
+# Measures how soon the game's sound engine is heard against `paplay`, on a
+# PulseAudio server of its own whose only output is a null sink.
+#
+#   bench/klang/messe_klang.sh BAUORDNER [BENCHMARK-ARGUMENTE...]
+#
+# BAUORDNER must hold bin/bench_klang and the sounds in bin/:
+#   cmake --build build --target bench_klang
+set -euo pipefail
+
+bau=$(realpath "${1:?Aufruf: $0 BAUORDNER [BENCHMARK-ARGUMENTE...]}")
+shift
+hier=$(dirname "$(realpath "$0")")
+source "$hier/../../tests/xsitzung.sh"
+source "$hier/../../tests/pulsesitzung.sh"
+
+[ -x "$bau/bin/bench_klang" ] || fehler "$bau/bin/bench_klang fehlt: cmake --build $bau --target bench_klang"
+starte_pulseaudio
+WUXO_KLANGORDNER=$bau/bin "$bau/bin/bench_klang" "$@"

@@ -10,7 +10,8 @@ stoppe_pulseaudio() {
   fi
   pulse_pid=
 }
-trap 'stoppe_pulseaudio; aufraeumen' EXIT
+# After the X session's clean-up, which reports a failure by the exit status.
+trap 'aufraeumen; stoppe_pulseaudio' EXIT
 
 # Starts the server with its runtime, state and client settings inside the
 # work folder, and points the programs started afterwards at it. Clients never

@@ -6,13 +6,12 @@
 // Needs a PulseAudio server whose default sink is the one to listen at:
 // bench/klang/messe_klang.sh starts one and runs this.
 
+#include "window/AppPfad.h"
 #include "window/Klang.h"
 
 #include <benchmark/benchmark.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
-
-#include <QString>
 
 #include <atomic>
 #include <chrono>
@@ -108,21 +107,15 @@ private:
     std::atomic<Uhr::time_point> zuletztLaut{};
 };
 
-std::string Programmordner()
-{
-    const char* ordner = std::getenv("WUXO_KLANGORDNER");
-    return ordner ? std::string(ordner) + "/" : std::string();
-}
-
 void BM_ErsterTon(benchmark::State& state)
 {
-    static wuxo::Klang klang(QString::fromStdString(Programmordner()));
+    static wuxo::Klang klang(wuxo::AppDatei);
     static Lauscher lauscher;
     if (!klang.Verfuegbar()) {
         state.SkipWithError("keine Klangausgabe");
         return;
     }
-    const std::string datei = Programmordner() + "STEP.WAV";
+    const std::string datei = wuxo::AppDatei("STEP.WAV").toStdString();
     for (auto _ : state) {
         pid_t paplay = 0;
         const double boden = lauscher.Latenz([&] {

@@ -4,8 +4,8 @@
 #
 #   bench/klang/messe_klang.sh BAUORDNER [BENCHMARK-ARGUMENTE...]
 #
-# BAUORDNER must hold bin/bench_klang and the sounds in bin/:
-#   cmake --build build --target bench_klang
+# BAUORDNER must hold bin/bench_klang, which plays the sounds beside it:
+#   cmake --build --preset test --target bench_klang  (BAUORDNER build/test)
 set -euo pipefail
 
 bau=$(realpath "${1:?Aufruf: $0 BAUORDNER [BENCHMARK-ARGUMENTE...]}")
@@ -16,4 +16,4 @@ source "$hier/../../tests/pulsesitzung.sh"
 
 [ -x "$bau/bin/bench_klang" ] || fehler "$bau/bin/bench_klang fehlt: cmake --build $bau --target bench_klang"
 starte_pulseaudio
-WUXO_KLANGORDNER=$bau/bin "$bau/bin/bench_klang" "$@"
+"$bau/bin/bench_klang" "$@"

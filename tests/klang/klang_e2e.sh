@@ -24,8 +24,8 @@ faelle=(
   "Server weg|an|5|-"
 )
 
-fenster_mit_titel() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
-bestenliste_offen() { [ "$(fenster_mit_titel 'Wuxo 2 Meter lang')" -ge 2 ]; }
+hauptfenster_offen() { [ -n "$(fenster_der_art NORMAL)" ]; }
+bestenliste_offen() { [ -n "$(fenster_der_art DIALOG)" ]; }
 
 # The sounds recorded so far, one a line: "BEGINN_MS DAUER_MS ART", ART by
 # length: S a step, F a meal, E the end.
@@ -42,9 +42,7 @@ aufnahme_mindestens() { [ "$(aufnahme_bytes)" -ge "$1" ]; }
 fall_fehler() {
   fehler "$fall: $*
 Klänge (Beginn ms, Dauer ms, Art):
-$(klaenge)
-Ausgabe des Programms:
-$(cat "$arbeit/ausgabe")"
+$(klaenge)"
 }
 
 spiele_fall() {
@@ -54,12 +52,11 @@ spiele_fall() {
     >"$arbeit/aufnahme.raw" 2>"$arbeit/parec.log" &
   # The monitor hands on nothing for its first moments: start the program once
   # it does, so the recording holds the whole game.
-  warte 10 aufnahme_mindestens 1 || fehler "$fall: die Aufnahme beginnt nicht: $(cat "$arbeit/parec.log")"
-  "$programm" >"$arbeit/ausgabe" 2>&1 &
-  spiel_pid=$!
-  warte 20 bash -c "xdotool search --onlyvisible --pid $spiel_pid --name '^Wuxo\$' >/dev/null" ||
-    fall_fehler "kein Fenster \"Wuxo\" nach dem Start"
-  xdotool windowfocus --sync "$(xdotool search --onlyvisible --pid "$spiel_pid" --name '^Wuxo$' | head -1)"
+  warte 10 aufnahme_mindestens 1 || fall_fehler "die Aufnahme beginnt nicht: $(cat "$arbeit/parec.log")"
+  : >"$arbeit/ausgabe"
+  starte_programm "$programm"
+  warte 20 hauptfenster_offen || fall_fehler "kein Fenster nach dem Start"
+  xdotool windowfocus --sync "$(fenster_der_art NORMAL | head -1)"
   if [ "$klang" = aus ]; then
     # "Sound" is the third item of "Datei" that takes the keyboard focus.
     xdotool key alt+d Down Down Return
@@ -72,7 +69,6 @@ spiele_fall() {
     wait "$pulse_pid" 2>/dev/null || true
   fi
   warte 30 bestenliste_offen || fall_fehler "das Spiel erreicht die Bestenliste nicht"
-  kill -0 "$spiel_pid" 2>/dev/null || fall_fehler "das Programm lebt nicht mehr"
 
   if [ "$erwartet" != - ]; then
     # What the game played is in the recording when its last sound, a

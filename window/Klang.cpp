@@ -12,7 +12,8 @@ namespace {
 // Frames the mixer fills at a time, 11.6 ms: the smaller, the sooner an
 // effect is heard after its request, and the more often the mixer wakes. At
 // this size a step is heard about as soon as a sound server plays a file it
-// was just handed; twice the size doubles the delay and halves the wake-ups.
+// was just handed; twice the size doubles the delay and about halves the
+// wake-ups.
 constexpr int Periode = 512;
 
 // Effects that may ring at once. The end sound lasts a second, a step a

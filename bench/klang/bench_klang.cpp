@@ -13,6 +13,8 @@
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
+#include <QCoreApplication>
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -143,4 +145,10 @@ BENCHMARK(BM_ErsterTon)
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // The sounds are found beside the executable, which Qt locates.
+    QCoreApplication anwendung(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+}

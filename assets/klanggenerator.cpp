@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Wuxo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Synthesizes the game's three sounds as 16-bit mono PCM wave files.
 // Usage: wuxo_klanggenerator <output folder>
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Wuxo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board's drawing set against the bare pixel work it cannot avoid, done
 // here with the same painter calls, on an expert board in a full-HD and a 4K
 // client area: a full redraw, one tick's cells, and a rescale. The rescale is

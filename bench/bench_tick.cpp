@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Wuxo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of one tick with and without a meal at each level, against a
 // window that does nothing: the rules alone.
 #include "game/Spiel.h"

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Wuxo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced after xsitzung.sh by the scripts that listen to the program: a
 # PulseAudio server of their own whose only output is a null sink, so what the
 # program plays can be recorded from the sink's monitor.

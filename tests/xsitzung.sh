@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Wuxo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the scripts that run the program on a virtual X server of their
 # own: a work folder, clean-up on every way out, waiting, the server, and the
 # program with everything needed to tell why it failed.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Wuxo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time from asking for a sound to its first audible sample at the sound
 // server's sink: the game's sound engine side by side with `paplay` handed the
 // same file, the floor of what a client of the server can do. Each repetition

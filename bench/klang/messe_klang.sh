@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Wuxo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Measures how soon the game's sound engine is heard against `paplay`, on a
 # PulseAudio server of its own whose only output is a null sink.
 #

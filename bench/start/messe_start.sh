@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Wuxo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Measures the game against the minimal Qt program bench/start/referenz.cpp on
 # a virtual X server and a sound server of its own, as on a desktop: time from
 # starting to the first painted frame and peak memory, and then the CPU use

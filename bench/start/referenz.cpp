@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Wuxo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the game's start-up time and memory: the least a Qt
 // widgets program of the same shape does, a main window with a menu of a
 // dozen items and a picture stretched over its client area.

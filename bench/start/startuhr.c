@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Wuxo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* Times a program's start-up as a player sees it: from starting it to the
  * first frame painted in its main window, on the X server of $DISPLAY.
  *

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Wuxo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures, sounds and help page are made by hand or by generators; these
 // checks catch a tile drawing that does not parse or lost its transparency, a
 // background size that is no longer indexed or shows another scene than the

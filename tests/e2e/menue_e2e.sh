@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Wuxo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The keyboard in the menus of the built program on a real X server: while a
 # menu is open, or the menu bar was entered with Alt, the arrows move through
 # the menus; once the menus are closed, the arrows steer the snake again.

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Wuxo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays a round of the built program on a real X server, as a player would:
 # start, F2, run into the right edge, type a name with an umlaut, Enter, and
 # find the name in the list after a second start.

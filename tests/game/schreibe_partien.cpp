@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Wuxo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays every golden game and writes what came of it back into the file,
 // keeping its comments and inputs: after a deliberate change of the rules, or
 // to fill in the outcome of a game just added.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Wuxo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The golden games: each, played afresh, must end exactly as stored, and the
 // file they are stored in must survive being written anew.
 #include "testing/GoldenePartie.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Wuxo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The store as the tests see it: written and read without the program's help,
 // printed in failure messages, and the kinds of store a player's file system
 // can hold where a list is expected.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Wuxo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The list without a window: where a score ranks, and how the store reads,
 // writes and deletes it.
 #include "highscore/Bestenliste.h"

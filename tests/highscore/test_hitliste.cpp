@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Wuxo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The high-score dialog as the player meets it: the row that opens for a new
 // name, the ways out, clearing, and a store that is damaged or cannot be used.
 #include "highscore/Hitliste.h"

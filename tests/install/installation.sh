@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Wuxo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build to a temporary prefix as `cmake --install` or a package
 # would, checks what lands there, moves the whole tree elsewhere and starts the
 # program through its desktop entry on a real X server: the install must work

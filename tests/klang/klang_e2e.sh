@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Wuxo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Listens to the built program on a sound server of its own, as a player
 # would: a whole game on the first beginner board, recorded from the monitor
 # of the server's only sink. Each case starts a fresh server and program.

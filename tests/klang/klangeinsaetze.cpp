@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Wuxo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lists the sounds in a raw recording of 16-bit little-endian samples, one a
 // line: "BEGINN_MS DAUER_MS".
 // Usage: klangeinsaetze DATEI KANAELE ABTASTRATE

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Wuxo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The busy pointer on Qt's own override-cursor stack: shown only once one of
 // the program's windows has the focus, and never left behind, however the
 // calls nest and however the focus comes and goes between them.

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Wuxo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the built program under a headless Wayland compositor with no X
 # server anywhere, so only a native Wayland window can appear, and waits for
 # the compositor's own screenshot to show the board drawn: the jungle's many

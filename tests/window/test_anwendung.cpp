@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Wuxo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's application object as the last edge for exceptions: a fault
 // in any widget's handler or in a slot that an event sets off is reported
 // once, and the program goes on delivering events.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Wuxo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real main window on the offscreen platform: play states, menu, game
 // over, modal windows and the steering keys.
 #include "window/Hauptfenster.h"

@@ -43,9 +43,10 @@ public:
     // True while the main window is minimized; a tick then changes nothing,
     // so the game stands still without being paused.
     virtual bool IstMinimiert() const = 0;
-    // Replaces the main window's caption with `titel`, which comes as UTF-8
-    // and is shown as it is.
-    virtual void SetzeFenstertitel(const std::string& titel) = 0;
+    // Puts the score into the main window's caption: the application title
+    // alone for 0, otherwise the title, `Laengentext`(Laenge) and "Meter lang",
+    // worded in the player's language.
+    virtual void ZeigeLaengeImTitel(std::uint64_t Laenge) = 0;
 
     // Recomputes the cell size and the scaled background for the current
     // board dimensions, redrawing when the cells are large enough. The grid

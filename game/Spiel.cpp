@@ -57,7 +57,7 @@ void Spiel::InitSpielfeld()
     fenster.ZeigeSanduhr();
     z.Spielfeld = Spielfeld(z.AnzahlSpalten, z.AnzahlZeilen);
     fenster.SkaliereSpielfeld();
-    fenster.SetzeFenstertitel(Anwendungstitel);
+    fenster.ZeigeLaengeImTitel(0);
     fenster.ZeichneHintergrund();
     z.Laenge = 0;
     z.Richtung = Rechts;
@@ -202,7 +202,7 @@ void Spiel::Tickschritte()
     fenster.PlaySound("FUTTER.WAV");
     FuelleFeldMitFutter(1, 1);
     ++z.Laenge;
-    fenster.SetzeFenstertitel(std::string(Anwendungstitel) + " " + Laengentext(z.Laenge) + " Meter lang");
+    fenster.ZeigeLaengeImTitel(z.Laenge);
 }
 
 bool Spiel::FeldWeiterspielbar() const

@@ -5,6 +5,7 @@
 #include "highscore/Hitliste.h"
 
 #include "game/Spielzustand.h"
+#include "highscore/Laengentitel.h"
 #include "highscore/Zahlwert.h"
 #include "highscore/Zeichengrenze.h"
 
@@ -74,7 +75,7 @@ void NeuerRang(QWidget* dialog, std::size_t zeile)
 {
     auto* rang = NeuesLabel(dialog, Nummeriert("Label", zeile + 1), QString::number(zeile + 1),
                             Rechteck(600, ZeilenY[zeile], 255, 255), Qt::AlignRight);
-    rang->setAccessibleName(QStringLiteral("Rang %1").arg(zeile + 1));
+    rang->setAccessibleName(Hitliste::tr("Rang %1").arg(zeile + 1));
 }
 
 QLineEdit* NeuesNamensfeld(QWidget* dialog, std::size_t zeile)
@@ -86,16 +87,14 @@ QLineEdit* NeuesNamensfeld(QWidget* dialog, std::size_t zeile)
     feld->setFrame(false);
     feld->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     feld->setEnabled(false);
-    feld->setAccessibleName(QStringLiteral("Name %1").arg(zeile + 1));
+    feld->setAccessibleName(Hitliste::tr("Name auf Rang %1").arg(zeile + 1));
     return feld;
 }
 
 QLabel* NeueLaenge(QWidget* dialog, std::size_t zeile)
 {
-    auto* laenge = NeuesLabel(dialog, Nummeriert("Label", zeile + 9), QString(),
-                              Rechteck(6000, ZeilenY[zeile], 855, 255), Qt::AlignRight);
-    laenge->setAccessibleName(QStringLiteral("Länge %1").arg(zeile + 1));
-    return laenge;
+    return NeuesLabel(dialog, Nummeriert("Label", zeile + 9), QString(), Rechteck(6000, ZeilenY[zeile], 855, 255),
+                      Qt::AlignRight);
 }
 
 QPushButton* NeuerKnopf(QWidget* dialog, const QString& name, const QString& text, int x)
@@ -142,9 +141,9 @@ Hitliste::Hitliste(const QString& punkte, QWidget* parent)
     }
     setPalette(farben);
 
-    NeuesLabel(this, QStringLiteral("Label6"), QStringLiteral("Rang"), Rechteck(240, 120, 855, 375));
-    NeuesLabel(this, QStringLiteral("Label7"), QStringLiteral("Name"), Rechteck(1200, 120, 3855, 375));
-    NeuesLabel(this, QStringLiteral("Label8"), QStringLiteral("Länge"), Rechteck(5880, 120, 975, 375), Qt::AlignRight);
+    NeuesLabel(this, QStringLiteral("Label6"), tr("Rang"), Rechteck(240, 120, 855, 375));
+    NeuesLabel(this, QStringLiteral("Label7"), tr("Name"), Rechteck(1200, 120, 3855, 375));
+    NeuesLabel(this, QStringLiteral("Label8"), tr("Länge"), Rechteck(5880, 120, 975, 375), Qt::AlignRight);
     NeueLinie(this, QStringLiteral("Line1"), 240, 600, 6960, 600);
     NeueLinie(this, QStringLiteral("Line2"), 240, 600, 240, 2640);
     NeueLinie(this, QStringLiteral("Line3"), 240, 2640, 6960, 2640);
@@ -160,12 +159,12 @@ Hitliste::Hitliste(const QString& punkte, QWidget* parent)
     Punkte->setGeometry(Rechteck(240, 2880, 1695, 375));
     Punkte->hide();
 
-    Command1 = NeuerKnopf(this, QStringLiteral("Command1"), QStringLiteral("&OK"), 2040);
+    Command1 = NeuerKnopf(this, QStringLiteral("Command1"), tr("&OK"), 2040);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &Hitliste::Bestaetige);
-    connect(NeuerKnopf(this, QStringLiteral("Command2"), QStringLiteral("&Abbruch"), 3720), &QPushButton::clicked, this,
+    connect(NeuerKnopf(this, QStringLiteral("Command2"), tr("&Abbruch"), 3720), &QPushButton::clicked, this,
             &QDialog::reject);
-    connect(NeuerKnopf(this, QStringLiteral("Command3"), QStringLiteral("&Löschen"), 5400), &QPushButton::clicked, this,
+    connect(NeuerKnopf(this, QStringLiteral("Command3"), tr("&Löschen"), 5400), &QPushButton::clicked, this,
             &Hitliste::Loesche);
 }
 
@@ -182,8 +181,7 @@ void Hitliste::Aktiviere()
 {
     QCoreApplication::processEvents();
     const std::uint64_t Points = Zahlwert(Punkte->text());
-    setWindowTitle(Points > 0 ? QStringLiteral("%1 %2 Meter lang").arg(QLatin1String(Anwendungstitel), Punkte->text())
-                              : QString::fromLatin1(Anwendungstitel));
+    setWindowTitle(Laengentitel(Punkte->text(), Points));
     LiesListe();
     neueZeile = liste.TrageEin(Points);
     ZeigeListe();
@@ -195,10 +193,10 @@ void Hitliste::LiesListe()
 {
     liste = speicher.GetIni();
     if (!speicher.Gelesen())
-        Warne(this, QStringLiteral("Die Bestenliste konnte nicht gelesen werden.\n\n"
-                                   "Bitte prüfen Sie, ob %1 eine Datei ist, die gelesen werden kann. Bis dahin "
-                                   "zeigt dieses Fenster eine leere Liste und speichert nichts, damit die "
-                                   "gespeicherte Liste erhalten bleibt."));
+        Warne(this, tr("Die Bestenliste konnte nicht gelesen werden.\n\n"
+                       "Bitte prüfen Sie, ob %1 eine Datei ist, die gelesen werden kann. Bis dahin "
+                       "zeigt dieses Fenster eine leere Liste und speichert nichts, damit die "
+                       "gespeicherte Liste erhalten bleibt."));
 }
 
 void Hitliste::ZeigeListe()
@@ -206,6 +204,9 @@ void Hitliste::ZeigeListe()
     for (std::size_t zeile = 0; zeile < Bestenliste::Raenge; ++zeile) {
         ZeigeName(namen[zeile], liste[zeile].Name);
         laengen[zeile]->setText(liste[zeile].Laenge);
+        // A reader that names the label hears the length itself, with the
+        // rank it belongs to.
+        laengen[zeile]->setAccessibleName(tr("Länge auf Rang %1: %2").arg(QString::number(zeile + 1), liste[zeile].Laenge));
     }
 }
 
@@ -230,20 +231,20 @@ void Hitliste::Bestaetige()
         accept();
         return;
     }
-    Warne(this, QStringLiteral("Die Bestenliste konnte nicht gespeichert werden.\n\n"
-                               "Bitte prüfen Sie, ob %1 eine Datei ist, die gelesen und beschrieben werden kann, "
-                               "und ob der Datenträger Platz hat. Ihr Eintrag bleibt in diesem Fenster, bis Sie "
-                               "es erneut versuchen oder abbrechen."));
+    Warne(this, tr("Die Bestenliste konnte nicht gespeichert werden.\n\n"
+                   "Bitte prüfen Sie, ob %1 eine Datei ist, die gelesen und beschrieben werden kann, "
+                   "und ob der Datenträger Platz hat. Ihr Eintrag bleibt in diesem Fenster, bis Sie "
+                   "es erneut versuchen oder abbrechen."));
 }
 
 void Hitliste::Loesche()
 {
     QMessageBox frage(QMessageBox::Question, QString::fromLatin1(Anwendungstitel),
-                      QStringLiteral("Bestenliste löschen?"), QMessageBox::Ok | QMessageBox::Cancel, this);
+                      tr("Bestenliste löschen?"), QMessageBox::Ok | QMessageBox::Cancel, this);
     frage.setDefaultButton(QMessageBox::Cancel);
-    // Qt names its buttons in English unless the program loads its own
-    // translations; this question is asked in German either way.
-    frage.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    // Qt's own name for the button is in English unless Qt's translations
+    // are installed; the game names it in its own language either way.
+    frage.button(QMessageBox::Cancel)->setText(tr("Abbrechen"));
     if (frage.exec() != QMessageBox::Ok)
         return;
     speicher.KillIni();

@@ -4,6 +4,8 @@
 
 #include "testing/AufzeichnendesFenster.h"
 
+#include "game/Spielzustand.h"
+
 #include <utility>
 
 namespace wuxo {
@@ -24,10 +26,13 @@ void AufzeichnendesFenster::VerarbeiteAnstehendeEreignisse()
         std::exchange(anstehendeEreignisse, nullptr)();
 }
 
-void AufzeichnendesFenster::SetzeFenstertitel(const std::string& text)
+// The caption as the German program shows it.
+void AufzeichnendesFenster::ZeigeLaengeImTitel(std::uint64_t Laenge)
 {
-    titel = text;
-    Merke("Titel " + text);
+    titel = Anwendungstitel;
+    if (Laenge > 0)
+        titel += " " + Laengentext(Laenge) + " Meter lang";
+    Merke("Titel " + titel);
 }
 
 void AufzeichnendesFenster::SkaliereSpielfeld() { Merke("Skalieren"); }

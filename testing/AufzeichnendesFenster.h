@@ -30,7 +30,7 @@ public:
     void ZeigeSanduhr() override;
     void ZeigeStandardzeiger() override;
     void VerarbeiteAnstehendeEreignisse() override;
-    void SetzeFenstertitel(const std::string& text) override;
+    void ZeigeLaengeImTitel(std::uint64_t Laenge) override;
     void SkaliereSpielfeld() override;
     void ZeichneHintergrund() override;
     void SpielFeldRefresh() override;

@@ -23,7 +23,7 @@ public:
     void ZeigeStandardzeiger() override {}
     void VerarbeiteAnstehendeEreignisse() override {}
     bool IstMinimiert() const override { return minimiert; }
-    void SetzeFenstertitel(const std::string&) override {}
+    void ZeigeLaengeImTitel(std::uint64_t) override {}
     void SkaliereSpielfeld() override {}
     void ZeichneHintergrund() override {}
     void SpielFeldRefresh() override {}

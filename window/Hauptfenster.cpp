@@ -8,6 +8,7 @@
 #include "window/AppPfad.h"
 #include "window/Hilfefenster.h"
 #include "highscore/Hitliste.h"
+#include "highscore/Laengentitel.h"
 #include "window/Infobox.h"
 #include "render/Spielbrett.h"
 #include "window/Tastatur.h"
@@ -78,7 +79,7 @@ void Hauptfenster::BaueMenue()
         objekt->setObjectName(name);
         return objekt;
     };
-    const auto befehl = [this, benannt](QMenu* menue, const char* name, const char* beschriftung,
+    const auto befehl = [this, benannt](QMenu* menue, const char* name, const QString& beschriftung,
                                         QKeySequence kuerzel, void (Hauptfenster::*arbeit)()) {
         QAction* eintrag = benannt(menue->addAction(beschriftung), name);
         eintrag->setShortcut(kuerzel);
@@ -86,20 +87,20 @@ void Hauptfenster::BaueMenue()
         return eintrag;
     };
 
-    QMenu* mm_Datei = benannt(menuBar()->addMenu("&Datei"), "mm_Datei");
-    mm_Datei_Neues = befehl(mm_Datei, "mm_Datei_Neues", "&Neues Spiel", Qt::Key_F2, &Hauptfenster::NeuesSpiel);
-    mm_Datei_Anhalfen = befehl(mm_Datei, "mm_Datei_Anhalfen", "&Spiel anhalten", Qt::Key_F3,
+    QMenu* mm_Datei = benannt(menuBar()->addMenu(tr("&Datei")), "mm_Datei");
+    mm_Datei_Neues = befehl(mm_Datei, "mm_Datei_Neues", tr("&Neues Spiel"), Qt::Key_F2, &Hauptfenster::NeuesSpiel);
+    mm_Datei_Anhalfen = befehl(mm_Datei, "mm_Datei_Anhalfen", tr("&Spiel anhalten"), Qt::Key_F3,
                                &Hauptfenster::AnhaltenOderFortsetzen);
     mm_Datei_Anhalfen->setEnabled(false);
     benannt(mm_Datei->addSeparator(), "mm_FUELL1");
-    mm_Datei_HitList = befehl(mm_Datei, "mm_Datei_HitList", "&Bestenliste", {}, &Hauptfenster::ZeigeBestenliste);
-    mm_Datei_Sound = benannt(mm_Datei->addAction("Sound"), "mm_Datei_Sound");
+    mm_Datei_HitList = befehl(mm_Datei, "mm_Datei_HitList", tr("&Bestenliste"), {}, &Hauptfenster::ZeigeBestenliste);
+    mm_Datei_Sound = benannt(mm_Datei->addAction(tr("Sound")), "mm_Datei_Sound");
     mm_Datei_Sound->setCheckable(true);
     mm_Datei_Sound->setChecked(true);
 
-    QMenu* mm_Datei_Spielstaerke = benannt(mm_Datei->addMenu("Spiels&tärke"), "mm_Datei_Spielstaerke");
+    QMenu* mm_Datei_Spielstaerke = benannt(mm_Datei->addMenu(tr("Spiels&tärke")), "mm_Datei_Spielstaerke");
     auto* stufen = new QActionGroup(this);
-    const auto stufe = [&](const char* name, const char* beschriftung, const Spielstaerke& werte) {
+    const auto stufe = [&](const char* name, const QString& beschriftung, const Spielstaerke& werte) {
         QAction* eintrag = benannt(mm_Datei_Spielstaerke->addAction(beschriftung), name);
         eintrag->setCheckable(true);
         stufen->addAction(eintrag);
@@ -107,16 +108,16 @@ void Hauptfenster::BaueMenue()
                 Abgesichert([this, eintrag, &werte] { WaehleStufe(eintrag, werte); }));
         return eintrag;
     };
-    mm_Datei_Spielstaerke_Anfaenger = stufe("mm_Datei_Spielstaerke_Anfaenger", "&Anfänger", Anfaenger);
-    stufe("mm_Datei_Spielstaerke_Fortgeschittener", "&Fortgeschrittener", Fortgeschittener);
-    stufe("mm_Datei_Spielstaerke_Profi", "&Profi", Profi);
+    mm_Datei_Spielstaerke_Anfaenger = stufe("mm_Datei_Spielstaerke_Anfaenger", tr("&Anfänger"), Anfaenger);
+    stufe("mm_Datei_Spielstaerke_Fortgeschittener", tr("&Fortgeschrittener"), Fortgeschittener);
+    stufe("mm_Datei_Spielstaerke_Profi", tr("&Profi"), Profi);
 
     benannt(mm_Datei->addSeparator(), "mm_FUELL2");
-    befehl(mm_Datei, "mm_Datei_Ende", "&Ende", Qt::Key_F4, &Hauptfenster::Ende);
+    befehl(mm_Datei, "mm_Datei_Ende", tr("&Ende"), Qt::Key_F4, &Hauptfenster::Ende);
 
-    QMenu* Hilfe = benannt(menuBar()->addMenu("&?"), "Hilfe");
-    befehl(Hilfe, "Hilfe_Hilfe", "&Hilfe", Qt::Key_F1, &Hauptfenster::ZeigeHilfe);
-    befehl(Hilfe, "Hilfe_Info", "I&nfo", {}, &Hauptfenster::ZeigeInfo);
+    QMenu* Hilfe = benannt(menuBar()->addMenu(tr("&?")), "Hilfe");
+    befehl(Hilfe, "Hilfe_Hilfe", tr("&Hilfe"), Qt::Key_F1, &Hauptfenster::ZeigeHilfe);
+    befehl(Hilfe, "Hilfe_Info", tr("I&nfo"), {}, &Hauptfenster::ZeigeInfo);
 }
 
 void Hauptfenster::WaehleStufe(QAction* eintrag, const Spielstaerke& stufe)
@@ -130,7 +131,7 @@ void Hauptfenster::WaehleStufe(QAction* eintrag, const Spielstaerke& stufe)
 void Hauptfenster::NeuesSpiel()
 {
     Timer1->stop();
-    mm_Datei_Anhalfen->setText("&Spiel anhalten");
+    mm_Datei_Anhalfen->setText(tr("&Spiel anhalten"));
     mm_Datei_Neues->setEnabled(false);
     mm_Datei_Anhalfen->setEnabled(true);
     mm_Datei_HitList->setEnabled(false);
@@ -145,9 +146,9 @@ void Hauptfenster::AnhaltenOderFortsetzen()
     if (Timer1->isActive()) {
         Timer1->stop();
         mm_Datei_Neues->setEnabled(true);
-        mm_Datei_Anhalfen->setText("&Spiel fortsetzen");
+        mm_Datei_Anhalfen->setText(tr("&Spiel fortsetzen"));
     } else {
-        mm_Datei_Anhalfen->setText("&Spiel anhalten");
+        mm_Datei_Anhalfen->setText(tr("&Spiel anhalten"));
         mm_Datei_Neues->setEnabled(false);
         Timer1->start();
     }
@@ -176,7 +177,7 @@ void Hauptfenster::ZeigeModal(QDialog& dialog)
 void Hauptfenster::ZeigeHilfe()
 {
     if (!hilfe)
-        hilfe = new Hilfefenster(AppDatei("WUXO.HTML"), this);
+        hilfe = new Hilfefenster(AppDatei(tr("WUXO.HTML", "file name of the help page in this language")), this);
     hilfe->Zeige();
 }
 
@@ -237,7 +238,12 @@ void Hauptfenster::ZeigeSanduhr() { wuxo::ZeigeSanduhr(); }
 void Hauptfenster::ZeigeStandardzeiger() { wuxo::ZeigeStandardzeiger(); }
 void Hauptfenster::VerarbeiteAnstehendeEreignisse() { QCoreApplication::processEvents(); }
 bool Hauptfenster::IstMinimiert() const { return isMinimized(); }
-void Hauptfenster::SetzeFenstertitel(const std::string& titel) { setWindowTitle(Text(titel)); }
+
+void Hauptfenster::ZeigeLaengeImTitel(std::uint64_t Laenge)
+{
+    setWindowTitle(Laengentitel(Text(Laengentext(Laenge)), Laenge));
+}
+
 void Hauptfenster::SkaliereSpielfeld() { brett->SkaliereSpielfeld(); }
 void Hauptfenster::ZeichneHintergrund() { brett->ZeichneHintergrund(); }
 void Hauptfenster::SpielFeldRefresh() { brett->SpielFeldRefresh(); }

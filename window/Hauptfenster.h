@@ -66,7 +66,7 @@ private:
     void ZeigeStandardzeiger() override;
     void VerarbeiteAnstehendeEreignisse() override;
     bool IstMinimiert() const override;
-    void SetzeFenstertitel(const std::string& titel) override;
+    void ZeigeLaengeImTitel(std::uint64_t Laenge) override;
     void SkaliereSpielfeld() override;
     void ZeichneHintergrund() override;
     void SpielFeldRefresh() override;

@@ -18,7 +18,7 @@ Hilfefenster::Hilfefenster(const QString& Datei, QWidget* eltern)
     : QWidget(eltern, Qt::Window)
     , browser(new QTextBrowser(this))
 {
-    setWindowTitle(QStringLiteral("Wuxo – Hilfe"));
+    setWindowTitle(tr("Wuxo – Hilfe"));
     resize(620, 680);
 
     auto* layout = new QVBoxLayout(this);
@@ -33,10 +33,10 @@ Hilfefenster::Hilfefenster(const QString& Datei, QWidget* eltern)
         // file resolve.
         browser->setSource(QUrl::fromLocalFile(datei.absoluteFilePath()));
     } else {
-        browser->setHtml(QStringLiteral("<h2>Die Hilfe fehlt</h2>"
-                                        "<p>Die Hilfedatei wurde nicht gefunden oder lässt sich nicht lesen:</p>"
-                                        "<p><tt>%1</tt></p>"
-                                        "<p>Sie gehört zum Spiel; eine Neuinstallation bringt sie zurück.</p>")
+        browser->setHtml(tr("<h2>Die Hilfe fehlt</h2>"
+                            "<p>Die Hilfedatei wurde nicht gefunden oder lässt sich nicht lesen:</p>"
+                            "<p><tt>%1</tt></p>"
+                            "<p>Sie gehört zum Spiel; eine Neuinstallation bringt sie zurück.</p>")
                              .arg(datei.absoluteFilePath().toHtmlEscaped()));
     }
 

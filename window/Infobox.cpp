@@ -22,9 +22,10 @@ constexpr int Bildgroesse = 64;
 Infobox::Infobox(const QString& Titel, const QIcon& Symbol, QWidget* eltern)
     : QDialog(eltern)
 {
-    setWindowTitle(QStringLiteral("Info über %1").arg(Titel));
+    setWindowTitle(tr("Info über %1").arg(Titel));
 
     auto* bild = new QLabel;
+    bild->setAccessibleName(tr("Programmsymbol: der Kopf der Schlange"));
     // Drawn for the screen's pixels, so the head stays sharp at any scale.
     bild->setPixmap(Symbol.pixmap(QSize(Bildgroesse, Bildgroesse), devicePixelRatio()));
     bild->setAlignment(Qt::AlignTop);
@@ -39,7 +40,7 @@ Infobox::Infobox(const QString& Titel, const QIcon& Symbol, QWidget* eltern)
     texte->setSpacing(6);
     texte->addWidget(name);
     texte->addWidget(new QLabel(QStringLiteral("Developed for 32 Bit by: Quendral")));
-    texte->addWidget(new QLabel(QStringLiteral("Version ") + QLatin1String(Version)));
+    texte->addWidget(new QLabel(tr("Version %1").arg(QLatin1String(Version))));
     texte->addStretch();
 
     auto* oben = new QHBoxLayout;

@@ -4,6 +4,7 @@
 
 #include "window/Klang.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <SDL.h>
@@ -41,7 +42,9 @@ Klang::Klang(const Fundort& fundort)
     // their complaints at every start.
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Wuxo");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Klänge");
+    // The stream's name in the desktop's volume control.
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME,
+                QCoreApplication::translate("wuxo::Klang", "Klänge").toUtf8().constData());
     verfuegbar = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!verfuegbar)
         return;

@@ -24,9 +24,9 @@
 
 namespace {
 
-QString laufzeitdatei(const char* name)
+QString laufzeitdatei(const QString& name)
 {
-    return QStringLiteral(WUXO_APP_DIR "/") + QLatin1String(name);
+    return QStringLiteral(WUXO_APP_DIR "/") + name;
 }
 
 QByteArray leseDatei(const QString& pfad)
@@ -111,6 +111,7 @@ private slots:
     void klang();
     void hilfe_data();
     void hilfe();
+    void hilfeIstEigenstaendig_data();
     void hilfeIstEigenstaendig();
 };
 
@@ -219,19 +220,28 @@ void TestAssets::klang()
 
 void TestAssets::hilfe_data()
 {
+    QTest::addColumn<QString>("seite");
     QTest::addColumn<QString>("begriff");
-    // Exactly as the menu and the dialog show them, so the player finds them.
+    // Exactly as the menu and the dialog show them in the page's language, so
+    // the player finds them.
     for (const char* begriff : {"Neues Spiel", "Spiel anhalten", "Spiel fortsetzen", "Bestenliste", "Sound",
                                 "Spielstärke", "Anfänger", "Fortgeschrittener", "Profi", "Ende", "Hilfe",
-                                "Info", "Löschen", "Abbruch", "F1", "F2", "F3", "F4", "25 Zeichen",
+                                "Info", "Löschen", "Abbruch", "F1", "F2", "F3", "F4", "Strg+N", "Strg+Q",
+                                "Pause", "F11", "25 Zeichen", "24 × 16", "40 × 30", "70 × 50", "400 ms",
+                                "200 ms", "100 ms"})
+        QTest::addRow("WUXO.HTML %s", begriff) << "WUXO.HTML" << QString::fromUtf8(begriff);
+    for (const char* begriff : {"New Game", "Pause Game", "Resume Game", "High Scores", "Sound", "Level",
+                                "Beginner", "Advanced", "Expert", "Exit", "Help", "About", "Delete", "Cancel",
+                                "F1", "F2", "F3", "F4", "Ctrl+N", "Ctrl+Q", "Pause", "F11", "25 characters",
                                 "24 × 16", "40 × 30", "70 × 50", "400 ms", "200 ms", "100 ms"})
-        QTest::newRow(begriff) << QString::fromUtf8(begriff);
+        QTest::addRow("WUXO-EN.HTML %s", begriff) << "WUXO-EN.HTML" << QString::fromUtf8(begriff);
 }
 
 void TestAssets::hilfe()
 {
+    QFETCH(QString, seite);
     QFETCH(QString, begriff);
-    const QByteArray bytes = leseDatei(laufzeitdatei("WUXO.HTML"));
+    const QByteArray bytes = leseDatei(laufzeitdatei(seite));
     QVERIFY(!bytes.isEmpty());
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(bytes);
@@ -239,10 +249,18 @@ void TestAssets::hilfe()
     QVERIFY2(text.contains(begriff), qPrintable(begriff));
 }
 
+void TestAssets::hilfeIstEigenstaendig_data()
+{
+    QTest::addColumn<QString>("seite");
+    QTest::newRow("Deutsch") << "WUXO.HTML";
+    QTest::newRow("Englisch") << "WUXO-EN.HTML";
+}
+
 // The help viewer shows local rich text only: nothing may be fetched or run.
 void TestAssets::hilfeIstEigenstaendig()
 {
-    const QString text = QString::fromUtf8(leseDatei(laufzeitdatei("WUXO.HTML"))).toLower();
+    QFETCH(QString, seite);
+    const QString text = QString::fromUtf8(leseDatei(laufzeitdatei(seite))).toLower();
     QVERIFY(!text.isEmpty());
     for (const char* verboten : {"<script", "<img", "<link", "http:", "https:", "src="})
         QVERIFY2(!text.contains(QLatin1String(verboten)), verboten);

@@ -19,7 +19,7 @@ praefix="$arbeit/installiert"
   fehler "cmake --install scheitert: $(cat "$arbeit/install.log")"
 
 [ -x "$praefix/bin/wuxo" ] || fehler "bin/wuxo fehlt oder ist nicht ausführbar"
-for datei in STEP.WAV FUTTER.WAV ENDE.WAV WUXO.HTML; do
+for datei in STEP.WAV FUTTER.WAV ENDE.WAV WUXO.HTML WUXO-EN.HTML wuxo_en.qm; do
   [ -s "$praefix/share/wuxo/$datei" ] || fehler "share/wuxo/$datei fehlt oder ist leer"
 done
 # The background from the window's first size up to 4K.

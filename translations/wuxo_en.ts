@@ -1,0 +1,175 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>wuxo::Hauptfenster</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Neues Spiel</source>
+        <translation>&amp;New Game</translation>
+    </message>
+    <message>
+        <source>&amp;Spiel anhalten</source>
+        <translation>&amp;Pause Game</translation>
+    </message>
+    <message>
+        <source>&amp;Bestenliste</source>
+        <translation>&amp;High Scores</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>&amp;Sound</translation>
+    </message>
+    <message>
+        <source>Spiels&amp;tärke</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>&amp;Anfänger</source>
+        <translation>&amp;Beginner</translation>
+    </message>
+    <message>
+        <source>&amp;Fortgeschrittener</source>
+        <translation>&amp;Advanced</translation>
+    </message>
+    <message>
+        <source>&amp;Profi</source>
+        <translation>&amp;Expert</translation>
+    </message>
+    <message>
+        <source>&amp;Ende</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>I&amp;nfo</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Spiel fortsetzen</source>
+        <translation>&amp;Resume Game</translation>
+    </message>
+    <message>
+        <source>WUXO.HTML</source>
+        <comment>file name of the help page in this language</comment>
+        <translation>WUXO-EN.HTML</translation>
+    </message>
+</context>
+<context>
+    <name>wuxo::Hilfefenster</name>
+    <message>
+        <source>Wuxo – Hilfe</source>
+        <translation>Wuxo – Help</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Die Hilfe fehlt&lt;/h2&gt;&lt;p&gt;Die Hilfedatei wurde nicht gefunden oder lässt sich nicht lesen:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Sie gehört zum Spiel; eine Neuinstallation bringt sie zurück.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;The help is missing&lt;/h2&gt;&lt;p&gt;The help file was not found or cannot be read:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;It belongs to the game; installing the game again brings it back.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>wuxo::Hitliste</name>
+    <message>
+        <source>Rang %1</source>
+        <translation>Rank %1</translation>
+    </message>
+    <message>
+        <source>Name auf Rang %1</source>
+        <translation>Name at rank %1</translation>
+    </message>
+    <message>
+        <source>Rang</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Abbruch</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Die Bestenliste konnte nicht gelesen werden.
+
+Bitte prüfen Sie, ob %1 eine Datei ist, die gelesen werden kann. Bis dahin zeigt dieses Fenster eine leere Liste und speichert nichts, damit die gespeicherte Liste erhalten bleibt.</source>
+        <translation>The high-score list could not be read.
+
+Please check that %1 is a file that can be read. Until then this window shows an empty list and saves nothing, so that the stored list is kept.</translation>
+    </message>
+    <message>
+        <source>Länge auf Rang %1: %2</source>
+        <translation>Length at rank %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Bestenliste konnte nicht gespeichert werden.
+
+Bitte prüfen Sie, ob %1 eine Datei ist, die gelesen und beschrieben werden kann, und ob der Datenträger Platz hat. Ihr Eintrag bleibt in diesem Fenster, bis Sie es erneut versuchen oder abbrechen.</source>
+        <translation>The high-score list could not be saved.
+
+Please check that %1 is a file that can be read and written, and that the disk has room. Your entry stays in this window until you try again or cancel.</translation>
+    </message>
+    <message>
+        <source>Bestenliste löschen?</source>
+        <translation>Delete the high-score list?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>wuxo::Infobox</name>
+    <message>
+        <source>Info über %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>Programmsymbol: der Kopf der Schlange</source>
+        <translation>Program icon: the snake&apos;s head</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>wuxo::Klang</name>
+    <message>
+        <source>Klänge</source>
+        <translation>Sounds</translation>
+    </message>
+</context>
+<context>
+    <name>wuxo::Laengentitel</name>
+    <message numerus="yes">
+        <source>%1 %2 Meter lang</source>
+        <comment>caption: title, length</comment>
+        <translation>
+            <numerusform>%1 %2 metre long</numerusform>
+            <numerusform>%1 %2 metres long</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -10,10 +10,10 @@
 #include "highscore/Zeichengrenze.h"
 
 #include <QCoreApplication>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -55,15 +55,6 @@ QLabel* NeuesLabel(QWidget* dialog, const QString& name, const QString& text, QR
     label->setFont(Listenschrift());
     label->setAlignment(ausrichtung | Qt::AlignTop);
     return label;
-}
-
-void NeueLinie(QWidget* dialog, const QString& name, int x1, int y1, int x2, int y2)
-{
-    auto* linie = new QFrame(dialog);
-    linie->setObjectName(name);
-    linie->setFrameShape(y1 == y2 ? QFrame::HLine : QFrame::VLine);
-    linie->setFrameShadow(QFrame::Plain);
-    linie->setGeometry(Pixel(x1), Pixel(y1), Pixel(x2 - x1) + 1, Pixel(y2 - y1) + 1);
 }
 
 QString Nummeriert(const char* wort, std::size_t nummer)
@@ -144,10 +135,6 @@ Hitliste::Hitliste(const QString& punkte, QWidget* parent)
     NeuesLabel(this, QStringLiteral("Label6"), tr("Rang"), Rechteck(240, 120, 855, 375));
     NeuesLabel(this, QStringLiteral("Label7"), tr("Name"), Rechteck(1200, 120, 3855, 375));
     NeuesLabel(this, QStringLiteral("Label8"), tr("Länge"), Rechteck(5880, 120, 975, 375), Qt::AlignRight);
-    NeueLinie(this, QStringLiteral("Line1"), 240, 600, 6960, 600);
-    NeueLinie(this, QStringLiteral("Line2"), 240, 600, 240, 2640);
-    NeueLinie(this, QStringLiteral("Line3"), 240, 2640, 6960, 2640);
-    NeueLinie(this, QStringLiteral("Line4"), 6960, 600, 6960, 2640);
     for (std::size_t zeile = 0; zeile < Bestenliste::Raenge; ++zeile) {
         NeuerRang(this, zeile);
         namen[zeile] = NeuesNamensfeld(this, zeile);
@@ -166,6 +153,16 @@ Hitliste::Hitliste(const QString& punkte, QWidget* parent)
             &QDialog::reject);
     connect(NeuerKnopf(this, QStringLiteral("Command3"), tr("&Löschen"), 5400), &QPushButton::clicked, this,
             &Hitliste::Loesche);
+}
+
+// The frame of the table is drawn rather than made of four line widgets: it
+// is decoration, which assistive tools should not list among the controls.
+void Hitliste::paintEvent(QPaintEvent* ereignis)
+{
+    QDialog::paintEvent(ereignis);
+    QPainter maler(this);
+    maler.setPen(palette().color(QPalette::WindowText));
+    maler.drawRect(Rechteck(240, 600, 6960 - 240, 2640 - 600));
 }
 
 void Hitliste::showEvent(QShowEvent* ereignis)

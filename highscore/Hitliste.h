@@ -15,6 +15,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QPaintEvent;
 class QShowEvent;
 
 namespace wuxo {
@@ -31,6 +32,7 @@ public:
     explicit Hitliste(const QString& punkte, QWidget* parent = nullptr);
 
 protected:
+    void paintEvent(QPaintEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
 
 private:

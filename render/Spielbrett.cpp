@@ -4,9 +4,11 @@
 
 #include "render/Spielbrett.h"
 
+#include "render/Brettzugang.h"
 #include "render/Zeiger.h"
 #include "render/Zellgeometrie.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QWindowStateChangeEvent>
 
@@ -19,6 +21,11 @@ Spielbrett::Spielbrett(const Spielzustand& zustand, const Hintergrund::Fundort& 
 {
     // The canvas covers every pixel it paints, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    static const bool zugangEingerichtet = [] {
+        QAccessible::installFactory(&Brettzugang::Fabrik);
+        return true;
+    }();
+    Q_UNUSED(zugangEingerichtet);
 }
 
 bool Spielbrett::Minimiert() const

@@ -44,6 +44,7 @@ public:
     void StelleHintergrundwiederher(std::int16_t X, std::int16_t Y);
 
     bool FeldBereit() const { return feldBereit; }
+    const Spielzustand& Zustand() const { return zustand; }
     std::int16_t ZellBreite() const { return zellBreite; }
     std::int16_t ZellHoehe() const { return zellHoehe; }
 

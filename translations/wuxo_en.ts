@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US">
 <context>
     <name>wuxo::Hauptfenster</name>
@@ -18,10 +17,6 @@
     <message>
         <source>&amp;Bestenliste</source>
         <translation>&amp;High Scores</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>&amp;Sound</translation>
     </message>
     <message>
         <source>Spiels&amp;tärke</source>
@@ -63,6 +58,31 @@
         <source>WUXO.HTML</source>
         <comment>file name of the help page in this language</comment>
         <translation>WUXO-EN.HTML</translation>
+    </message>
+    <message>
+        <source>Spielbrett</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>&amp;Sound</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 Meter lang</source>
+        <comment>board: level, length</comment>
+        <translation><numerusform>%1, %2 metre long</numerusform><numerusform>%1, %2 metres long</numerusform></translation>
+    </message>
+    <message>
+        <source>Spiel zu Ende: %1</source>
+        <translation>Game over: %1</translation>
+    </message>
+    <message>
+        <source>Angehalten: %1</source>
+        <translation>Paused: %1</translation>
     </message>
 </context>
 <context>
@@ -147,7 +167,7 @@ Please check that %1 is a file that can be read and written, and that the disk h
     </message>
     <message>
         <source>Programmsymbol: der Kopf der Schlange</source>
-        <translation>Program icon: the snake&apos;s head</translation>
+        <translation>Program icon: the snake's head</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -166,10 +186,7 @@ Please check that %1 is a file that can be read and written, and that the disk h
     <message numerus="yes">
         <source>%1 %2 Meter lang</source>
         <comment>caption: title, length</comment>
-        <translation>
-            <numerusform>%1 %2 metre long</numerusform>
-            <numerusform>%1 %2 metres long</numerusform>
-        </translation>
+        <translation><numerusform>%1 %2 metre long</numerusform><numerusform>%1 %2 metres long</numerusform></translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "window/Tastatur.h"
 #include "render/Zeiger.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,6 +22,8 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace wuxo {
@@ -28,6 +31,17 @@ namespace wuxo {
 namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// The game's own key first, then the desktop's keys for `befehl` that differ.
+QList<QKeySequence> Tasten(QKeySequence eigene, QKeySequence::StandardKey befehl)
+{
+    QList<QKeySequence> tasten{eigene};
+    for (const QKeySequence& taste : QKeySequence::keyBindings(befehl)) {
+        if (!tasten.contains(taste))
+            tasten.append(taste);
+    }
+    return tasten;
+}
 
 } // namespace
 
@@ -48,6 +62,11 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, 
     move(945 / TwipsProPixel, 1140 / TwipsProPixel);
     resize(7215 / TwipsProPixel, 5490 / TwipsProPixel);
     setCentralWidget(brett);
+    // The board holds the focus, so a screen reader that follows it speaks
+    // the board's description and length as they change.
+    brett->setFocusPolicy(Qt::StrongFocus);
+    brett->setFocus();
+    brett->setAccessibleName(tr("Spielbrett"));
     BaueMenue();
 
     Timer1->setObjectName("Timer1");
@@ -79,22 +98,26 @@ void Hauptfenster::BaueMenue()
         objekt->setObjectName(name);
         return objekt;
     };
+    // The menu shows the first key; the desktop's usual keys for the same
+    // command follow it.
     const auto befehl = [this, benannt](QMenu* menue, const char* name, const QString& beschriftung,
-                                        QKeySequence kuerzel, void (Hauptfenster::*arbeit)()) {
+                                        QList<QKeySequence> kuerzel, void (Hauptfenster::*arbeit)()) {
         QAction* eintrag = benannt(menue->addAction(beschriftung), name);
-        eintrag->setShortcut(kuerzel);
+        eintrag->setShortcuts(kuerzel);
         connect(eintrag, &QAction::triggered, this, Abgesichert([this, arbeit] { (this->*arbeit)(); }));
         return eintrag;
     };
 
     QMenu* mm_Datei = benannt(menuBar()->addMenu(tr("&Datei")), "mm_Datei");
-    mm_Datei_Neues = befehl(mm_Datei, "mm_Datei_Neues", tr("&Neues Spiel"), Qt::Key_F2, &Hauptfenster::NeuesSpiel);
-    mm_Datei_Anhalfen = befehl(mm_Datei, "mm_Datei_Anhalfen", tr("&Spiel anhalten"), Qt::Key_F3,
-                               &Hauptfenster::AnhaltenOderFortsetzen);
+    mm_Datei_Neues = befehl(mm_Datei, "mm_Datei_Neues", tr("&Neues Spiel"),
+                            Tasten(Qt::Key_F2, QKeySequence::New), &Hauptfenster::NeuesSpiel);
+    mm_Datei_Anhalfen = befehl(mm_Datei, "mm_Datei_Anhalfen", tr("&Spiel anhalten"),
+                               {Qt::Key_F3, Qt::Key_P, Qt::Key_Pause}, &Hauptfenster::AnhaltenOderFortsetzen);
     mm_Datei_Anhalfen->setEnabled(false);
     benannt(mm_Datei->addSeparator(), "mm_FUELL1");
-    mm_Datei_HitList = befehl(mm_Datei, "mm_Datei_HitList", tr("&Bestenliste"), {}, &Hauptfenster::ZeigeBestenliste);
-    mm_Datei_Sound = benannt(mm_Datei->addAction(tr("Sound")), "mm_Datei_Sound");
+    mm_Datei_HitList = befehl(mm_Datei, "mm_Datei_HitList", tr("&Bestenliste"), {},
+                              &Hauptfenster::ZeigeBestenliste);
+    mm_Datei_Sound = benannt(mm_Datei->addAction(tr("S&ound")), "mm_Datei_Sound");
     mm_Datei_Sound->setCheckable(true);
     mm_Datei_Sound->setChecked(true);
 
@@ -113,16 +136,24 @@ void Hauptfenster::BaueMenue()
     stufe("mm_Datei_Spielstaerke_Profi", tr("&Profi"), Profi);
 
     benannt(mm_Datei->addSeparator(), "mm_FUELL2");
-    befehl(mm_Datei, "mm_Datei_Ende", tr("&Ende"), Qt::Key_F4, &Hauptfenster::Ende);
+    befehl(mm_Datei, "mm_Datei_Ende", tr("&Ende"), Tasten(Qt::Key_F4, QKeySequence::Quit), &Hauptfenster::Ende);
 
     QMenu* Hilfe = benannt(menuBar()->addMenu(tr("&?")), "Hilfe");
-    befehl(Hilfe, "Hilfe_Hilfe", tr("&Hilfe"), Qt::Key_F1, &Hauptfenster::ZeigeHilfe);
+    befehl(Hilfe, "Hilfe_Hilfe", tr("&Hilfe"), {Qt::Key_F1}, &Hauptfenster::ZeigeHilfe);
     befehl(Hilfe, "Hilfe_Info", tr("I&nfo"), {}, &Hauptfenster::ZeigeInfo);
+
+    // Full screen has no menu item: the window's own key, as in other games.
+    auto* vollbild = benannt(new QAction(tr("Vollbild"), this), "Vollbild");
+    vollbild->setShortcuts(Tasten(Qt::Key_F11, QKeySequence::FullScreen));
+    connect(vollbild, &QAction::triggered, this,
+            Abgesichert([this] { setWindowState(windowState() ^ Qt::WindowFullScreen); }));
+    addAction(vollbild);
 }
 
 void Hauptfenster::WaehleStufe(QAction* eintrag, const Spielstaerke& stufe)
 {
     eintrag->setChecked(true);
+    gewaehlteStufe = eintrag;
     zustand.UebernimmStufe(stufe);
     Timer1->setInterval(stufe.TickIntervallMs);
     spiel.InitSpielfeld();
@@ -135,6 +166,7 @@ void Hauptfenster::NeuesSpiel()
     mm_Datei_Neues->setEnabled(false);
     mm_Datei_Anhalfen->setEnabled(true);
     mm_Datei_HitList->setEnabled(false);
+    spielZuEnde = false;
     // A board whose head ended off the grid is never played on: set it up.
     if (!spiel.FeldWeiterspielbar())
         spiel.InitSpielfeld();
@@ -152,6 +184,7 @@ void Hauptfenster::AnhaltenOderFortsetzen()
         mm_Datei_Neues->setEnabled(false);
         Timer1->start();
     }
+    BeschreibeBrett();
 }
 
 void Hauptfenster::ZeigeBestenliste()
@@ -202,10 +235,17 @@ void Hauptfenster::closeEvent(QCloseEvent* ereignis)
 // An open menu, or the menu bar entered from the keyboard, takes the arrows
 // to move through its entries, as in every program. The bar keeps the focus
 // after it is left when no other widget wants it, but it highlights an entry
-// only while it is in use.
+// only while it is in use. While the snake crawls, only a menu that is open
+// takes them: a lone Alt, pressed by chance or to look at the underlined
+// letters, must not leave the player without steering.
 bool Hauptfenster::MenueHatDieTastatur() const
 {
-    return QApplication::activePopupWidget() != nullptr || (menuBar()->hasFocus() && menuBar()->activeAction());
+    return QApplication::activePopupWidget() != nullptr || (!Timer1->isActive() && MenueleisteHatDieTastatur());
+}
+
+bool Hauptfenster::MenueleisteHatDieTastatur() const
+{
+    return menuBar()->hasFocus() && menuBar()->activeAction();
 }
 
 bool Hauptfenster::eventFilter(QObject* ziel, QEvent* ereignis)
@@ -218,6 +258,12 @@ bool Hauptfenster::eventFilter(QObject* ziel, QEvent* ereignis)
     const auto code = VirtuellerTastencode(*static_cast<QKeyEvent*>(ereignis));
     if (!code)
         return false;
+    // The bar gives the keyboard back as Esc would have it, so that Enter
+    // or the next Alt does not open a menu nobody sees chosen.
+    if (MenueleisteHatDieTastatur()) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(menuBar(), &esc);
+    }
     FuehreAbgesichertAus([this, code] { spiel.Steuere(*code); });
     return true;
 }
@@ -242,6 +288,29 @@ bool Hauptfenster::IstMinimiert() const { return isMinimized(); }
 void Hauptfenster::ZeigeLaengeImTitel(std::uint64_t Laenge)
 {
     setWindowTitle(Laengentitel(Text(Laengentext(Laenge)), Laenge));
+    if (Laenge == 0) {
+        spielZuEnde = false;
+    } else {
+        QAccessibleValueChangeEvent gewachsen(brett, QVariant::fromValue<qulonglong>(Laenge));
+        QAccessible::updateAccessibility(&gewachsen);
+    }
+    BeschreibeBrett();
+}
+
+// What a screen reader says of the board besides its name: the level, the
+// length, and whether the game is paused or over.
+void Hauptfenster::BeschreibeBrett()
+{
+    const QString stufe = gewaehlteStufe ? gewaehlteStufe->iconText() : QString();
+    const int anzahl = static_cast<int>(std::min<std::uint64_t>(zustand.Laenge, INT_MAX));
+    const QString lage = tr("%1, %2 Meter lang", "board: level, length", anzahl)
+                             .arg(stufe, Text(Laengentext(zustand.Laenge)));
+    if (spielZuEnde)
+        brett->setAccessibleDescription(tr("Spiel zu Ende: %1").arg(lage));
+    else if (mm_Datei_Anhalfen->isEnabled() && !Timer1->isActive())
+        brett->setAccessibleDescription(tr("Angehalten: %1").arg(lage));
+    else
+        brett->setAccessibleDescription(lage);
 }
 
 void Hauptfenster::SkaliereSpielfeld() { brett->SkaliereSpielfeld(); }
@@ -268,6 +337,9 @@ void Hauptfenster::Spielende()
 {
     Timer1->stop();
     const std::uint64_t punkte = zustand.Laenge;
+    // Said before the list opens and takes the focus.
+    spielZuEnde = true;
+    BeschreibeBrett();
     PlaySound("ENDE.WAV");
     VerarbeiteAnstehendeEreignisse();
     VerarbeiteAnstehendeEreignisse();

@@ -58,6 +58,8 @@ private:
     void ZeigeInfo();
     void Ende();
     bool MenueHatDieTastatur() const;
+    bool MenueleisteHatDieTastatur() const;
+    void BeschreibeBrett();
 
     // The window as the rules see it.
     bool TimerLaeuft() const override;
@@ -85,6 +87,8 @@ private:
     QAction* mm_Datei_HitList = nullptr;
     QAction* mm_Datei_Sound = nullptr;
     QAction* mm_Datei_Spielstaerke_Anfaenger = nullptr;
+    QAction* gewaehlteStufe = nullptr;
+    bool spielZuEnde = false;
     Spielzustand zustand;
     Spielbrett* brett;
     Spiel spiel;

@@ -32,6 +32,10 @@ Hilfefenster::Hilfefenster(const QString& Datei, QWidget* eltern)
         // As a source, not as text, so that anchors and pictures beside the
         // file resolve.
         browser->setSource(QUrl::fromLocalFile(datei.absoluteFilePath()));
+        // The page names itself in its own language, for the window and for
+        // a screen reader that reads the page.
+        if (!browser->documentTitle().isEmpty())
+            setWindowTitle(browser->documentTitle());
     } else {
         browser->setHtml(tr("<h2>Die Hilfe fehlt</h2>"
                             "<p>Die Hilfedatei wurde nicht gefunden oder lässt sich nicht lesen:</p>"
@@ -39,6 +43,8 @@ Hilfefenster::Hilfefenster(const QString& Datei, QWidget* eltern)
                             "<p>Sie gehört zum Spiel; eine Neuinstallation bringt sie zurück.</p>")
                              .arg(datei.absoluteFilePath().toHtmlEscaped()));
     }
+
+    browser->setAccessibleName(windowTitle());
 
     auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(schliessen, &QShortcut::activated, this, &QWidget::close);

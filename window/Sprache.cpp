@@ -15,6 +15,8 @@ namespace wuxo {
 
 Sprache SpracheFuer(const QStringList& Wunschsprachen)
 {
+    if (Wunschsprachen.isEmpty())
+        return Sprache::Deutsch;
     for (const QString& name : Wunschsprachen) {
         switch (QLocale(name).language()) {
         case QLocale::C:

@@ -15,8 +15,9 @@ enum class Sprache { Deutsch, Englisch };
 // The language for a desktop whose preferred languages are `Wunschsprachen`
 // (BCP 47 names, most wanted first, as QLocale::uiLanguages gives them): the
 // first one the game speaks; "C" and "POSIX", which say nothing about a
-// language, count as the game's own. A desktop that names no language the
-// game speaks gets English, the one most players read after their own.
+// language, count as the game's own, and so does an empty list. A desktop
+// that names only languages the game does not speak gets English, the one
+// most players read after their own.
 Sprache SpracheFuer(const QStringList& Wunschsprachen);
 
 // Makes the program speak the desktop's language from here on: the game's

@@ -241,7 +241,7 @@ private slots:
         QStringList beschriftungen;
         for (QAction* eintrag : datei)
             beschriftungen << (eintrag->isSeparator() ? QString("-") : eintrag->text());
-        QCOMPARE(beschriftungen, (QStringList{"&Neues Spiel", "&Spiel anhalten", "-", "&Bestenliste", "Sound",
+        QCOMPARE(beschriftungen, (QStringList{"&Neues Spiel", "&Spiel anhalten", "-", "&Bestenliste", "S&ound",
                                                "Spiels&tärke", "-", "&Ende"}));
         QCOMPARE(Aktion("mm_Datei_Neues")->shortcut(), QKeySequence(Qt::Key_F2));
         QCOMPARE(Aktion("mm_Datei_Anhalfen")->shortcut(), QKeySequence(Qt::Key_F3));
@@ -258,7 +258,7 @@ private slots:
                  {"mm_Datei_Anhalfen", "&Spiel anhalten"},
                  {"mm_FUELL1", "-"},
                  {"mm_Datei_HitList", "&Bestenliste"},
-                 {"mm_Datei_Sound", "Sound"},
+                 {"mm_Datei_Sound", "S&ound"},
                  {"mm_Datei_Spielstaerke", "Spiels&tärke"},
                  {"mm_Datei_Spielstaerke_Anfaenger", "&Anfänger"},
                  {"mm_Datei_Spielstaerke_Fortgeschittener", "&Fortgeschrittener"},
@@ -546,6 +546,88 @@ private slots:
         QVERIFY(!QApplication::activePopupWidget());
         QTest::keyClick(fenster.get(), Qt::Key_Down);
         QCOMPARE(int(fenster->Zustand().Richtung), int(Unten));
+    }
+
+    void einAltAllein_data()
+    {
+        QTest::addColumn<Zustand>("zustand");
+        QTest::addColumn<bool>("steuert");
+        QTest::newRow("Laeuft") << Zustand::Laeuft << true;
+        QTest::newRow("Angehalten") << Zustand::Angehalten << false;
+        QTest::newRow("Bereit") << Zustand::Bereit << false;
+    }
+
+    // A lone Alt hands the keyboard to the menu bar. While the snake crawls
+    // the next arrow still steers it and takes the bar out of keyboard use,
+    // so no menu opens unseen; otherwise the arrow opens the menu as usual.
+    void einAltAllein()
+    {
+        QFETCH(Zustand, zustand);
+        QFETCH(bool, steuert);
+        Bringe(zustand);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
+        QVERIFY2(fenster->menuBar()->activeAction(), "Alt alone leaves the menu bar alone");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(int(fenster->Zustand().Richtung), int(steuert ? Unten : Rechts));
+        QCOMPARE(QApplication::activePopupWidget() != nullptr, !steuert);
+        if (steuert) {
+            QVERIFY(!fenster->menuBar()->activeAction());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(!QApplication::activePopupWidget());
+        } else {
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        }
+    }
+
+    void tastenDesDesktops_data()
+    {
+        QTest::addColumn<Zustand>("vorher");
+        QTest::addColumn<QKeySequence>("taste");
+        QTest::addColumn<Zustand>("nachher");
+        const QKeySequence neu(QKeySequence::New);
+        QTest::newRow("Neu im Bereit") << Zustand::Bereit << neu << Zustand::Laeuft;
+        QTest::newRow("Neu nach dem Ende") << Zustand::Beendet << neu << Zustand::Laeuft;
+        QTest::newRow("Neu im angehaltenen Spiel") << Zustand::Angehalten << neu << Zustand::Laeuft;
+        QTest::newRow("Neu im laufenden Spiel") << Zustand::Laeuft << neu << Zustand::Laeuft;
+        for (const auto& [name, taste] : {std::pair{"P", Qt::Key_P}, {"Pause", Qt::Key_Pause}}) {
+            QTest::addRow("%s hält an", name) << Zustand::Laeuft << QKeySequence(taste) << Zustand::Angehalten;
+            QTest::addRow("%s setzt fort", name) << Zustand::Angehalten << QKeySequence(taste) << Zustand::Laeuft;
+            QTest::addRow("%s im Bereit", name) << Zustand::Bereit << QKeySequence(taste) << Zustand::Bereit;
+        }
+    }
+
+    // The desktop's usual keys beside the function keys.
+    void tastenDesDesktops()
+    {
+        QFETCH(Zustand, vorher);
+        QFETCH(QKeySequence, taste);
+        QFETCH(Zustand, nachher);
+        Bringe(vorher);
+        // Nothing here gives the focus back when the list after a game closes.
+        fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        QVERIFY(!taste.isEmpty());
+        QTest::keySequence(fenster.get(), taste);
+        PruefeMenue(nachher);
+    }
+
+    // F11 and the platform's own keys switch full screen on and off; the
+    // platform's keys for quitting end the game.
+    void beendenUndVollbildMitDenTastenDesDesktops()
+    {
+        QTest::keyClick(fenster.get(), Qt::Key_F11);
+        QVERIFY(fenster->isFullScreen());
+        QTest::keyClick(fenster.get(), Qt::Key_F11);
+        QVERIFY(!fenster->isFullScreen());
+        for (const QKeySequence& vollbild : QKeySequence::keyBindings(QKeySequence::FullScreen)) {
+            QTest::keySequence(fenster.get(), vollbild);
+            QVERIFY2(fenster->isFullScreen(), qPrintable(vollbild.toString()));
+            QTest::keySequence(fenster.get(), vollbild);
+        }
+        const QList<QKeySequence> ende = QKeySequence::keyBindings(QKeySequence::Quit);
+        for (const QKeySequence& taste : ende)
+            QTest::keySequence(fenster.get(), taste);
+        QCOMPARE(beendet, ende.size());
     }
 };
 

@@ -1,0 +1,223 @@
+# SPDX-FileCopyrightText: 2026 The Wuxo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Reads the running program over AT-SPI as a screen reader would: the menus,
+the board with its length, a meal and the game's end as they are announced,
+the high-score list row by row, and the help, all in the expected language.
+
+Arguments: the program's process id, the language ("de" or "en") and the
+length the first beginner board reaches when the snake runs straight on."""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+pid, sprache, laenge = int(sys.argv[1]), sys.argv[2], int(sys.argv[3])
+
+TEXTE = {
+    "de": {
+        "menues": ["Datei", "Neues Spiel", "Spiel anhalten", "Bestenliste", "Sound", "Spielstärke",
+                   "Anfänger", "Fortgeschrittener", "Profi", "Ende", "?", "Hilfe", "Info"],
+        "brett": "Spielbrett",
+        "lage": lambda n: f"Anfänger, {n} Meter lang",
+        "ende": lambda n: f"Spiel zu Ende: Anfänger, {n} Meter lang",
+        "titel": lambda n: f"Wuxo {n} Meter lang",
+        "kopf": ["Rang", "Name", "Länge"],
+        "knoepfe": ["OK", "Abbruch", "Löschen"],
+        "rang": lambda k: f"Rang {k}",
+        "name": lambda k: f"Name auf Rang {k}",
+        "laenge": lambda k, l: f"Länge auf Rang {k}: {l}",
+        "hilfe": "Wuxo – Hilfe",
+        "ziel": "Ziel des Spiels",
+    },
+    "en": {
+        "menues": ["File", "New Game", "Pause Game", "High Scores", "Sound", "Level",
+                   "Beginner", "Advanced", "Expert", "Exit", "?", "Help", "About"],
+        "brett": "Board",
+        "lage": lambda n: f"Beginner, {n} {'metre' if n == 1 else 'metres'} long",
+        "ende": lambda n: f"Game over: Beginner, {n} {'metre' if n == 1 else 'metres'} long",
+        "titel": lambda n: f"Wuxo {n} {'metre' if n == 1 else 'metres'} long",
+        "kopf": ["Rank", "Name", "Length"],
+        "knoepfe": ["OK", "Cancel", "Delete"],
+        "rang": lambda k: f"Rank {k}",
+        "name": lambda k: f"Name at rank {k}",
+        "laenge": lambda k, l: f"Length at rank {k}: {l}",
+        "hilfe": "Wuxo – Help",
+        "ziel": "Aim of the game",
+    },
+}[sprache]
+
+# The stored list (see zugang_e2e.sh) with the new length on its rank.
+GESPEICHERT = [("Jörg", "99"), ("Ada", "5"), ("Ümit", "3"), ("Bo", "1"), ("", "0")]
+
+
+def fehler(text):
+    print(f"FEHLER: {text}", file=sys.stderr)
+    sys.exit(1)
+
+
+def warte(bedingung, sekunden, was):
+    """Runs the event loop until `bedingung` gives something, for at most
+    `sekunden`; fails with `was` otherwise."""
+    kontext = GLib.MainContext.default()
+    ende = time.monotonic() + sekunden
+    while time.monotonic() < ende:
+        while kontext.pending():
+            kontext.iteration(False)
+        try:
+            ergebnis = bedingung()
+        except Exception:  # an object may vanish between two questions
+            ergebnis = None
+        if ergebnis:
+            return ergebnis
+        time.sleep(0.05)
+    fehler(was)
+
+
+def alle(objekt):
+    """The object and everything below it."""
+    yield objekt
+    for kind in objekt:
+        if kind is not None:
+            yield from alle(kind)
+
+
+def rolle(objekt):
+    return objekt.getRoleName()
+
+
+def programm():
+    for anwendung in pyatspi.Registry.getDesktop(0):
+        if anwendung is not None and anwendung.get_process_id() == pid:
+            return anwendung
+    return None
+
+
+def fenster(name, rollen=("frame", "dialog")):
+    """The program's window named `name` that is on screen, or None."""
+    for kind in programm() or []:
+        try:
+            if rolle(kind) in rollen and kind.name == name and kind.getState().contains(pyatspi.STATE_SHOWING):
+                return kind
+        except Exception:  # a window that closed meanwhile
+            continue
+    return None
+
+
+def taste(*tasten):
+    subprocess.run(["xdotool", "key", *tasten], check=True)
+
+
+def fokussiere(titel, art="NORMAL"):
+    """Gives the keyboard to the program's visible window of the type `art`
+    (NORMAL, DIALOG) named `titel`: no window manager does it here, and the
+    list after a game has the main window's caption."""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--all", "--pid", str(pid), "--name",
+                          f"^{titel}$"], capture_output=True, text=True).stdout.split()
+    for kennung in ids:
+        typ = subprocess.run(["xprop", "-id", kennung, "_NET_WM_WINDOW_TYPE"], capture_output=True, text=True).stdout
+        if f"_NET_WM_WINDOW_TYPE_{art}" in typ:
+            subprocess.run(["xdotool", "windowfocus", "--sync", kennung], check=True)
+            return
+    fehler(f"kein Fenster \"{titel}\" der Art {art} für die Tastatur")
+
+
+# --- the main window, its menus and the board
+
+hauptfenster = warte(lambda: fenster("Wuxo", ("frame",)), 30, "das Programm erscheint nicht über AT-SPI")
+menues = [o.name for o in alle(hauptfenster) if rolle(o) == "menu item"]
+if menues != TEXTE["menues"]:
+    fehler(f"Menüs {menues}, erwartet {TEXTE['menues']}")
+
+brett = next((o for o in alle(hauptfenster) if rolle(o) == "canvas"), None)
+if brett is None or brett.name != TEXTE["brett"]:
+    fehler(f"kein Spielbrett namens \"{TEXTE['brett']}\": {brett and brett.name!r}")
+if brett.description != TEXTE["lage"](0):
+    fehler(f"das Brett beschreibt sich als \"{brett.description}\", erwartet \"{TEXTE['lage'](0)}\"")
+if not brett.getState().contains(pyatspi.STATE_FOCUSABLE):
+    fehler("das Brett kann den Fokus nicht halten")
+
+# What the reader is told while the game runs.
+werte, beschreibungen = [], []
+
+
+def gehoert(ereignis):
+    if ereignis.source == brett:
+        if ereignis.type == "object:property-change:accessible-value":
+            werte.append(brett.queryValue().currentValue)
+        elif ereignis.type == "object:property-change:accessible-description":
+            beschreibungen.append(brett.description)
+
+
+pyatspi.Registry.registerEventListener(gehoert, "object:property-change:accessible-value",
+                                       "object:property-change:accessible-description")
+
+# The first beginner board is the same at every start: without a key the
+# snake runs straight along the top row, eats, and leaves the board.
+fokussiere("Wuxo")
+taste("F2")
+warte(lambda: 1 in werte, 30, f"keine Meldung der Länge 1 nach einer Mahlzeit: Werte {werte}")
+warte(lambda: TEXTE["lage"](1) in beschreibungen, 10,
+      f"keine Beschreibung \"{TEXTE['lage'](1)}\" nach einer Mahlzeit: {beschreibungen}")
+warte(lambda: TEXTE["ende"](laenge) in beschreibungen, 30,
+      f"kein \"{TEXTE['ende'](laenge)}\" am Ende des Spiels: {beschreibungen}")
+
+# --- the high-score list after the game
+
+dialog = warte(lambda: fenster(TEXTE["titel"](laenge), ("dialog",)), 30,
+               f"keine Bestenliste \"{TEXTE['titel'](laenge)}\"")
+if hauptfenster.name != TEXTE["titel"](laenge):
+    fehler(f"das Hauptfenster heißt \"{hauptfenster.name}\", erwartet \"{TEXTE['titel'](laenge)}\"")
+
+liste = list(GESPEICHERT)
+rang = next(k for k, (_, l) in enumerate(liste) if int(l) < laenge)
+liste = liste[:rang] + [("", str(laenge))] + liste[rang:4]
+
+
+def zeile_gelesen():
+    teile = {(rolle(o), o.name): o for o in alle(dialog)}
+    for k, (name, laenge_text) in enumerate(liste, start=1):
+        if ("label", TEXTE["rang"](k)) not in teile:
+            return None
+        feld = teile.get(("text", TEXTE["name"](k)))
+        if feld is None or feld.queryText().getText(0, -1) != name:
+            return None
+        if ("label", TEXTE["laenge"](k, laenge_text)) not in teile:
+            return None
+    return teile
+
+
+teile = warte(zeile_gelesen, 10, "die Zeilen der Bestenliste lesen sich nicht als Rang, Name und Länge: " +
+              str(sorted((r, n, o.queryText().getText(0, -1) if r == "text" else "")
+                         for o in alle(dialog) for r, n in [(rolle(o), o.name)])))
+for kopf in TEXTE["kopf"]:
+    if ("label", kopf) not in teile:
+        fehler(f"keine Spaltenüberschrift \"{kopf}\"")
+for knopf in TEXTE["knoepfe"]:
+    if ("push button", knopf) not in teile:
+        fehler(f"kein Knopf \"{knopf}\"")
+namenlos = [r for (r, n) in teile if not n and r not in ("dialog", "text")]
+if namenlos:
+    fehler(f"Teile der Bestenliste ohne Namen: {namenlos}")
+
+fokussiere(TEXTE["titel"](laenge), "DIALOG")
+taste("Escape")
+warte(lambda: fenster(TEXTE["titel"](laenge), ("dialog",)) is None, 10, "Esc schließt die Bestenliste nicht")
+
+# --- the help, in the same language
+
+fokussiere(TEXTE["titel"](laenge))
+taste("F1")
+# Qt gives a plain top-level widget the role of a filler.
+hilfe = warte(lambda: fenster(TEXTE["hilfe"], ("frame", "filler")), 10, f"keine Hilfe \"{TEXTE['hilfe']}\"")
+seite = next((o for o in alle(hilfe) if o.name == TEXTE["hilfe"] and o != hilfe), None)
+if seite is None or TEXTE["ziel"] not in seite.queryText().getText(0, -1):
+    fehler(f"die Hilfe liest sich nicht als Seite \"{TEXTE['hilfe']}\" mit \"{TEXTE['ziel']}\"")
+
+# The desktop's key for quitting ends the game.
+fokussiere(TEXTE["titel"](laenge))
+taste("ctrl+q")

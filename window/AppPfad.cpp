@@ -4,24 +4,41 @@
 
 #include "window/AppPfad.h"
 
+#include "window/Installation.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace wuxo {
 
-QString AppDateiIn(const QString& Programmordner, const QString& Datei)
+QStringList Datenordner(const QString& Programmordner, const QString& DatenVomProgramm,
+                        const QStringList& Datenwurzeln, const QString& DatenInWurzel)
 {
-    const QDir ordner(Programmordner);
-    const QFileInfo daneben(ordner.filePath(Datei));
-    if (daneben.isFile())
-        return daneben.filePath();
-    return QDir::cleanPath(ordner.filePath(QStringLiteral("../share/wuxo/") + Datei));
+    const QDir programm(Programmordner);
+    QStringList ordner{QDir::cleanPath(Programmordner), QDir::cleanPath(programm.filePath(DatenVomProgramm))};
+    for (const QString& wurzel : Datenwurzeln)
+        ordner.append(QDir::cleanPath(QDir(wurzel).filePath(DatenInWurzel)));
+    return ordner;
+}
+
+QString AppDateiIn(const QStringList& Ordner, const QString& Datei)
+{
+    for (const QString& ordner : Ordner) {
+        const QFileInfo kandidat(QDir(ordner).filePath(Datei));
+        if (kandidat.isFile())
+            return kandidat.filePath();
+    }
+    return QDir(Ordner.value(1)).filePath(Datei);
 }
 
 QString AppDatei(const QString& Datei)
 {
-    return AppDateiIn(QCoreApplication::applicationDirPath(), Datei);
+    return AppDateiIn(Datenordner(QCoreApplication::applicationDirPath(), QLatin1String(DatenVomProgramm),
+                                  QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation),
+                                  QLatin1String(DatenInDatenwurzel)),
+                      Datei);
 }
 
 } // namespace wuxo

@@ -41,6 +41,14 @@ Infobox::Infobox(const QString& Titel, const QIcon& Symbol, QWidget* eltern)
     texte->addWidget(name);
     texte->addWidget(new QLabel(QStringLiteral("Developed for 32 Bit by: Quendral")));
     texte->addWidget(new QLabel(tr("Version %1").arg(QLatin1String(Version))));
+    texte->addSpacing(6);
+    texte->addWidget(new QLabel(tr("Freie Software unter der GNU General Public License, Version 3 oder neuer")));
+    texte->addWidget(new QLabel(tr("Bilder, Klänge und Hilfe unter CC BY-SA 4.0")));
+    const QString adresse = QLatin1String(Quelltextadresse);
+    auto* quelle = new QLabel(tr("Quelltext: %1").arg(QStringLiteral("<a href=\"%1\">%1</a>").arg(adresse)));
+    quelle->setTextFormat(Qt::RichText);
+    quelle->setOpenExternalLinks(true);
+    texte->addWidget(quelle);
     texte->addStretch();
 
     auto* oben = new QHBoxLayout;

@@ -10,8 +10,9 @@
 
 namespace wuxo {
 
-// The About box: the application title, who wrote the game, its icon and its
-// version, closed with OK. The caller shows it modally.
+// The About box: the application title, who wrote the game, its icon, its
+// version, its licence and where its source lies, closed with OK. The caller
+// shows it modally.
 class Infobox : public QDialog {
     Q_OBJECT
 

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "window/Anwendung.h"
+#include "window/Befehlszeile.h"
 #include "window/Hauptfenster.h"
 #include "window/Sprache.h"
 #include "window/Version.h"
@@ -11,12 +12,21 @@
 
 int main(int argc, char* argv[])
 {
-    wuxo::Anwendung anwendung(argc, argv);
-    QApplication::setApplicationName(wuxo::Anwendungstitel);
-    QApplication::setApplicationVersion(wuxo::Version);
-    // Links the running window to its launcher entry and icon.
-    QGuiApplication::setDesktopFileName("io.github.wuxo.Wuxo");
+    QCoreApplication::setApplicationName(wuxo::Anwendungstitel);
+    QCoreApplication::setApplicationVersion(wuxo::Version);
 
+    // Options are answered before the window system is touched, so that
+    // --help and --version work on a console without a display. A start
+    // without any, as from the launcher, makes no second application object.
+    if (argc > 1) {
+        QCoreApplication befehlszeile(argc, argv);
+        wuxo::LadeSprache();
+        wuxo::BeantworteBefehlszeile(befehlszeile);
+    }
+
+    wuxo::Anwendung anwendung(argc, argv);
+    // Links the running window to its launcher entry and icon.
+    QGuiApplication::setDesktopFileName("io.github.wuxo.wuxo");
     wuxo::LadeSprache();
 
     wuxo::Hauptfenster fenster;

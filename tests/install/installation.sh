@@ -12,20 +12,23 @@ set -euo pipefail
 
 cmake=$1
 bau=$2
+programmordner=$3  # the install folders the build was configured with
+datenordner=$4
 source "$(dirname "$0")/../xsitzung.sh"
+source "$(dirname "$0")/gefundene_daten.sh"
 
 praefix="$arbeit/installiert"
 "$cmake" --install "$bau" --prefix "$praefix" >"$arbeit/install.log" 2>&1 ||
   fehler "cmake --install scheitert: $(cat "$arbeit/install.log")"
 
-[ -x "$praefix/bin/wuxo" ] || fehler "bin/wuxo fehlt oder ist nicht ausführbar"
+[ -x "$praefix/$programmordner/wuxo" ] || fehler "$programmordner/wuxo fehlt oder ist nicht ausführbar"
 for datei in STEP.WAV FUTTER.WAV ENDE.WAV WUXO.HTML WUXO-EN.HTML wuxo_en.qm; do
-  [ -s "$praefix/share/wuxo/$datei" ] || fehler "share/wuxo/$datei fehlt oder ist leer"
+  [ -s "$praefix/$datenordner/$datei" ] || fehler "$datenordner/$datei fehlt oder ist leer"
 done
 # The background from the window's first size up to 4K.
 for groesse in 640x480 3840x2160; do
-  [ "$(identify -format '%wx%h' "$praefix/share/wuxo/HINTERGRUND-$groesse.BMP" 2>/dev/null)" = "$groesse" ] ||
-    fehler "kein Hintergrundbild von $groesse in share/wuxo"
+  [ "$(identify -format '%wx%h' "$praefix/$datenordner/HINTERGRUND-$groesse.BMP" 2>/dev/null)" = "$groesse" ] ||
+    fehler "kein Hintergrundbild von $groesse in $datenordner"
 done
 # An icon in the wrong size folder is scaled blurrily or skipped by launchers.
 for groesse in 16 24 32 48 64 128 256; do
@@ -37,10 +40,19 @@ done
 # Launchers that scale take the drawing itself.
 grep -q '<svg' "$praefix/share/icons/hicolor/scalable/apps/wuxo.svg" || fehler "das skalierbare Symbol fehlt"
 
-eintrag="$praefix/share/applications/io.github.wuxo.Wuxo.desktop"
-metainfo="$praefix/share/metainfo/io.github.wuxo.Wuxo.metainfo.xml"
-desktop-file-validate "$eintrag" || fehler "desktop-file-validate lehnt $(basename "$eintrag") ab"
-appstreamcli validate --no-net "$metainfo" || fehler "appstreamcli lehnt $(basename "$metainfo") ab"
+eintrag="$praefix/share/applications/io.github.wuxo.wuxo.desktop"
+metainfo="$praefix/share/metainfo/io.github.wuxo.wuxo.metainfo.xml"
+# Not a single note: a hint today is a rejection by a stricter version tomorrow.
+meldungen=$(desktop-file-validate "$eintrag" 2>&1) && [ -z "$meldungen" ] ||
+  fehler "desktop-file-validate zu $(basename "$eintrag"): $meldungen"
+meldungen=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) &&
+  ! grep -q '^[EWIP]: ' <<<"$meldungen" ||
+  fehler "appstreamcli zu $(basename "$metainfo"): $meldungen"
+# The manual in English and German, as `man` reads it, without a warning.
+for handbuch in man/man6/wuxo.6.gz man/de/man6/wuxo.6.gz; do
+  meldungen=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$praefix/share/$handbuch" 2>&1 >/dev/null) &&
+    [ -z "$meldungen" ] || fehler "man zu share/$handbuch: $meldungen"
+done
 grep -q "<launchable type=\"desktop-id\">$(basename "$eintrag")</launchable>" "$metainfo" ||
   fehler "die Metainfo verweist nicht auf $(basename "$eintrag")"
 wert() { sed -n "s/^$1=//p" "$eintrag"; }
@@ -51,31 +63,9 @@ wert() { sed -n "s/^$1=//p" "$eintrag"; }
 befehl=$(wert Exec)
 verschoben="$arbeit/anderswo mit Leerzeichen"
 mv "$praefix" "$verschoben"
-export PATH="$verschoben/bin:$PATH"
-[ "$(command -v "$befehl")" = "$verschoben/bin/$befehl" ] ||
+export PATH="$verschoben/$programmordner:$PATH"
+[ "$(command -v "$befehl")" = "$verschoben/$programmordner/$befehl" ] ||
   fehler "Exec=$befehl ist nicht das installierte Programm"
 
-starte_xvfb 1280x1024x24
-
-starte_programm "$befehl"
-hauptfenster=$(timeout 20 xdotool search --sync --onlyvisible --name '^Wuxo$' | head -1) ||
-  fehler "kein Fenster \"Wuxo\" nach dem Start"
-
-# The help page paints its own background colour; the note about a missing
-# help file keeps the default white. So the colour shows that the moved
-# program found its data.
-xdotool windowfocus --sync "$hauptfenster"
-xdotool key F1
-hilfe=$(timeout 20 xdotool search --sync --onlyvisible --name '^Wuxo – Hilfe$' | head -1) ||
-  fehler "F1 öffnet keine Hilfe"
-anteil_der_seitenfarbe() {
-  miss_fenster "$hilfe" -fill black +opaque '#fbf8e6' -fill white -opaque '#fbf8e6' -format '%[fx:mean]'
-}
-zeigt_die_seite() { awk -v a="$(anteil_der_seitenfarbe)" 'BEGIN { exit !(a > 0.5) }'; }
-warte 10 zeigt_die_seite ||
-  fehler "die Hilfe zeigt nicht die installierte Seite (Anteil ihrer Farbe $(anteil_der_seitenfarbe))"
-
-kill "$spiel_pid"
-warte 10 bash -c "! kill -0 $spiel_pid 2>/dev/null" || fehler "das Programm endet nicht"
-spiel_pid=
+pruefe_gefundene_daten "$befehl"
 echo "1 passed, 0 failed"

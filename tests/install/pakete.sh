@@ -1,0 +1,62 @@
+#!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Wuxo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Packs the build as a distribution would ship it, holds both Debian packages
+# against lintian's strictest reading, unpacks them into a scratch root and
+# starts the program from there: it must answer on the command line and find
+# every data file in the other package.
+set -euo pipefail
+
+cpack=$1
+bau=$2
+version=$3
+source "$(dirname "$0")/../xsitzung.sh"
+source "$(dirname "$0")/gefundene_daten.sh"
+
+(cd "$bau" && "$cpack" -G DEB -B "$arbeit/pakete") >"$arbeit/cpack.log" 2>&1 ||
+  fehler "cpack scheitert: $(cat "$arbeit/cpack.log")"
+programmpaket="$arbeit/pakete/wuxo_${version}_$(dpkg --print-architecture).deb"
+datenpaket="$arbeit/pakete/wuxo-data_${version}_all.deb"
+for paket in "$programmpaket" "$datenpaket"; do
+  [ -f "$paket" ] || fehler "$(basename "$paket") fehlt; cpack machte: $(ls "$arbeit/pakete")"
+done
+
+# Every error and warning fails; infos and pedantic notes are shown.
+status=0
+lintian -EvIL +pedantic --tag-display-limit 0 --fail-on error,warning "$programmpaket" "$datenpaket" \
+  >"$arbeit/lintian.log" 2>&1 || status=$?
+case $status in
+  0) ;;
+  1) fehler "lintian findet Fehler oder Warnungen: $(grep -v '^N: ' "$arbeit/lintian.log")" ;;
+  *) fehler "lintian scheitert mit Status $status: $(cat "$arbeit/lintian.log")" ;;
+esac
+echo "--- lintian ---"
+grep '^[A-Z]: ' "$arbeit/lintian.log" | grep -v '^N: ' || echo "keine Hinweise"
+
+# The program needs exactly the data of its own version; the data are the
+# same on every architecture and lie in their package alone.
+[[ "$(dpkg-deb -f "$programmpaket" Depends)" == *"wuxo-data (= $version)"* ]] ||
+  fehler "wuxo hängt nicht von wuxo-data (= $version) ab: $(dpkg-deb -f "$programmpaket" Depends)"
+[ "$(dpkg-deb -f "$datenpaket" Architecture)" = all ] || fehler "wuxo-data ist nicht architekturunabhängig"
+if dpkg-deb -c "$programmpaket" | grep -q '/usr/share/games/'; then
+  fehler "Daten im Programmpaket: $(dpkg-deb -c "$programmpaket" | grep '/usr/share/games/')"
+fi
+
+wurzel="$arbeit/wurzel"
+for paket in "$programmpaket" "$datenpaket"; do
+  dpkg-deb -x "$paket" "$wurzel"
+done
+programm="$wurzel/usr/games/wuxo"
+# Every library function resolved at start, so the tables that point to them
+# can be read-only (lintian only mentions it).
+readelf -d "$programm" | grep -q 'FLAGS.*\bNOW\b' || fehler "wuxo ist nicht mit -z now gebunden"
+
+antwort=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 30 "$programm" --version 2>&1) ||
+  fehler "/usr/games/wuxo --version scheitert: $antwort"
+[ "$antwort" = "Wuxo $version" ] || fehler "/usr/games/wuxo --version sagt \"$antwort\""
+
+pruefe_gefundene_daten "$programm"
+echo "1 passed, 0 failed"

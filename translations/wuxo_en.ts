@@ -1,6 +1,17 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Befehlszeile</name>
+    <message>
+        <source>Wuxo, ein Schlangenspiel. Ohne Optionen öffnet es sein Fenster.</source>
+        <translation>Wuxo, a snake game. Without options it opens its window.</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Argument „%1“.</source>
+        <translation>Unknown argument &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>wuxo::Hauptfenster</name>
     <message>
         <source>&amp;Datei</source>
@@ -172,6 +183,18 @@ Please check that %1 is a file that can be read and written, and that the disk h
     <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Freie Software unter der GNU General Public License, Version 3 oder neuer</source>
+        <translation>Free software under the GNU General Public License, version 3 or later</translation>
+    </message>
+    <message>
+        <source>Bilder, Klänge und Hilfe unter CC BY-SA 4.0</source>
+        <translation>Pictures, sounds and help under CC BY-SA 4.0</translation>
+    </message>
+    <message>
+        <source>Quelltext: %1</source>
+        <translation>Source: %1</translation>
     </message>
 </context>
 <context>

@@ -119,7 +119,8 @@ Hitliste::Hitliste(const QString& punkte, QWidget* parent)
     if (parent)
         setWindowIcon(parent->window()->windowIcon());
     setFixedSize(Pixel(7245), Pixel(3570));
-    move(Pixel(1035), Pixel(1455));
+    // Shown, the dialog centres itself over the window it belongs to,
+    // wherever the player has moved that.
 
     // The disabled name boxes keep black text on the grey so that they read
     // like the labels beside them.

@@ -430,6 +430,33 @@ private slots:
         QCOMPARE(fenster->Zustand().KopfX, 3);
     }
 
+    void bestenlisteMittigUeberDemFenster_data()
+    {
+        QTest::addColumn<QPoint>("ort");
+        QTest::newRow("links oben") << QPoint(0, 0);
+        QTest::newRow("mitten") << QPoint(150, 100);
+        QTest::newRow("rechts unten") << QPoint(300, 200);
+    }
+
+    // Wherever the player has moved the window, the list opens over its
+    // middle.
+    void bestenlisteMittigUeberDemFenster()
+    {
+        QFETCH(QPoint, ort);
+        fenster->move(ort);
+        QTRY_COMPARE(fenster->frameGeometry().topLeft(), ort);
+        QRect dialog;
+        Beantworte<Hitliste>([&dialog](Hitliste& liste) {
+            dialog = liste.frameGeometry();
+            liste.reject();
+        });
+        Aktion("mm_Datei_HitList")->trigger();
+        const QPoint abstand = dialog.center() - fenster->frameGeometry().center();
+        QString lage;
+        QDebug(&lage) << "Dialog" << dialog << "über dem Fenster" << fenster->frameGeometry();
+        QVERIFY2(abstand.manhattanLength() <= 2, qPrintable(lage));
+    }
+
     void bestenlisteHaeltDenTimerAn()
     {
         bool timerLiefImDialog = true;

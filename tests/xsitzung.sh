@@ -35,13 +35,15 @@ berichte() {
     echo "--- Kein Speicherabbild: core_pattern ist \"$(cat /proc/sys/kernel/core_pattern)\"," \
       "ulimit -c ist $(ulimit -H -c) ---"
   fi
+  # Each display number taken by another server costs two lines that only
+  # say so.
   echo "--- Ausgabe von Xvfb ---"
-  cat "$arbeit/xvfb.log" 2>/dev/null
+  grep -v 'server already running\|SocketCreateListener() failed' "$arbeit/xvfb.log" 2>/dev/null || true
 }
 
 aufraeumen() {
   local status=$?
-  [ "$status" -eq 0 ] || berichte >&2
+  [ "$status" -eq 0 ] || berichte >&2 || true
   [ -n "$spiel_pid" ] && kill "$spiel_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$arbeit"
@@ -66,17 +68,32 @@ warte() {
 # when its last client leaves and refuses connections meanwhile; a program
 # that connects then cannot start at all. The server here never resets, so
 # that the brief connections of xdotool cannot leave it resetting.
+# The server takes the first display number no other server on the machine
+# holds and says which. It listens on the abstract socket alone, which is
+# where clients look first: it leaves nothing in /tmp, and a server in
+# another root on this machine holds its number there too. Only a server of
+# the size asked for counts as ours.
 starte_xvfb() {
   local bildschirm=$1; shift
-  Xvfb -displayfd 3 -screen 0 "$bildschirm" -nolisten tcp -noreset "$@" 3>"$arbeit/display" 2>"$arbeit/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "$bildschirm" -nolisten tcp -nolisten unix -noreset "$@" \
+    3>"$arbeit/display" 2>"$arbeit/xvfb.log" &
   xvfb_pid=$!
-  warte 10 test -s "$arbeit/display" || fehler "Xvfb startet nicht"
+  warte 30 xvfb_nennt_display_oder_endete && [ -s "$arbeit/display" ] || fehler "Xvfb startet nicht"
   export DISPLAY=":$(cat "$arbeit/display")"
-  warte 10 xdotool getdisplaygeometry >/dev/null 2>&1 || fehler "keine Verbindung zu Xvfb auf $DISPLAY"
+  local groesse=${bildschirm%x*}
+  warte 30 zeigt_bildschirm "${groesse/x/ }" || fehler "kein Bildschirm von $groesse auf $DISPLAY"
+  # Players here type German names. A German layout has the umlauts and ß on
+  # keys of their own, so xdotool presses those; for a letter the layout lacks
+  # it would map a spare key for a moment, and a program that reads the
+  # keyboard map after the moment has passed gets no letter at all. The
+  # layout is in place before any program starts and reads the map.
+  setxkbmap -layout de || fehler "setxkbmap setzt die deutsche Tastaturbelegung nicht"
   export XDG_CONFIG_HOME="$arbeit/config" XDG_RUNTIME_DIR="$arbeit/runtime"
   mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM
 }
+xvfb_nennt_display_oder_endete() { [ -s "$arbeit/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+zeigt_bildschirm() { [ "$(xdotool getdisplaygeometry 2>/dev/null)" = "$1" ]; }
 
 # Starts the program $1 with the remaining arguments in the background, its
 # output going to the work folder, and a crash leaving a core file there.

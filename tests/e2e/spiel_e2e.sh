@@ -5,8 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Plays a round of the built program on a real X server, as a player would:
-# start, F2, run into the right edge, type a name with an umlaut, Enter, and
-# find the name in the list after a second start.
+# start, F2, run into the right edge, type a name with German letters, Enter,
+# and find the name in the list after a second start.
 set -euo pipefail
 
 programm=$1
@@ -45,11 +45,12 @@ titel="Wuxo $laenge Meter lang"
 starte
 xdotool key F2
 warte 30 mindestens 2 "$titel" || fehler "die Bestenliste erscheint nicht mit \"$titel\""
-xdotool type --delay 40 "Jörg"
+name="Jörg Weiß"
+xdotool type --delay 40 "$name"
 xdotool key Return
 warte 10 hoechstens 1 "$titel" || fehler "Enter schließt die Bestenliste nicht"
 liste="$XDG_CONFIG_HOME/Wuxo/Wuxo.conf"
-grep -qx "Name1=Jörg" "$liste" || fehler "Name fehlt in $liste: $(cat "$liste")"
+grep -qx "Name1=$name" "$liste" || fehler "Name fehlt in $liste: $(cat "$liste")"
 grep -qx "Score1=$laenge" "$liste" || fehler "Länge fehlt in $liste"
 beende
 

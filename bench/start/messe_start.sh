@@ -33,7 +33,7 @@ for programm in "$spiel" "$referenz"; do
 done
 
 # What the measuring needs besides what the project's own build needs.
-"$hier/../../scripts/install-deps" gcc libx11-dev time
+"$hier/../../scripts/install-deps" test gcc libx11-dev time
 
 startuhr=$bau/bench/start/startuhr
 if [ ! -x "$startuhr" ] || [ "$hier/startuhr.c" -nt "$startuhr" ]; then

@@ -11,7 +11,10 @@
 # C.UTF-8 comes with libc-bin on every Debian system.
 export LC_ALL=C.UTF-8
 
+# Whatever the programs and tools here put in a temporary folder goes with
+# the work folder.
 arbeit=$(mktemp -d)
+export TMPDIR=$arbeit
 xvfb_pid=
 spiel_pid=
 spiel_datei=
@@ -63,8 +66,8 @@ warte() {
 }
 
 # Starts Xvfb with the screen $1 (e.g. 1280x1024x24) and any further server
-# arguments, and points the programs started afterwards at it, with settings
-# and runtime folders of their own inside the work folder. An X server resets
+# arguments, and points the programs started afterwards at it, with settings,
+# cache and runtime folders of their own inside the work folder. An X server resets
 # when its last client leaves and refuses connections meanwhile; a program
 # that connects then cannot start at all. The server here never resets, so
 # that the brief connections of xdotool cannot leave it resetting.
@@ -88,8 +91,8 @@ starte_xvfb() {
   # keyboard map after the moment has passed gets no letter at all. The
   # layout is in place before any program starts and reads the map.
   setxkbmap -layout de || fehler "setxkbmap setzt die deutsche Tastaturbelegung nicht"
-  export XDG_CONFIG_HOME="$arbeit/config" XDG_RUNTIME_DIR="$arbeit/runtime"
-  mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+  export XDG_CONFIG_HOME="$arbeit/config" XDG_CACHE_HOME="$arbeit/cache" XDG_RUNTIME_DIR="$arbeit/runtime"
+  mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM
 }
 xvfb_nennt_display_oder_endete() { [ -s "$arbeit/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }

@@ -1,0 +1,63 @@
+#!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Wuxo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Runs the README's commands that install the build into a prefix in the home
+# folder and remove it again, word for word, in a home of their own that
+# already holds files of other programs: the installed program must answer,
+# and removing it must leave the home exactly as it was, without a file or
+# an empty folder of the game.
+set -euo pipefail
+
+anleitung=$1
+bau=$2
+quellen=$3
+source "$(dirname "$0")/../xsitzung.sh"
+
+# The one line of the README that starts with $1.
+befehl_der_anleitung() {
+  local zeilen
+  zeilen=$(grep -- "^$1" "$anleitung") || fehler "die Anleitung nennt keinen Befehl \"$1 …\""
+  [ "$(wc -l <<<"$zeilen")" -eq 1 ] || fehler "die Anleitung nennt \"$1 …\" mehrmals: $zeilen"
+  echo "$zeilen"
+}
+installieren=$(befehl_der_anleitung 'cmake --install build/release ')
+entfernen=$(befehl_der_anleitung 'scripts/uninstall ')
+
+# The README's commands run in the project folder, on the release build.
+projekt="$arbeit/projekt"
+mkdir -p "$projekt/build"
+ln -s "$bau" "$projekt/build/release"
+ln -s "$quellen/scripts" "$projekt/scripts"
+
+heim="$arbeit/heim"
+mkdir -p "$heim/.local/bin" "$heim/.local/share/applications" "$heim/.local/share/icons/hicolor/48x48/apps"
+touch "$heim/.local/bin/anderes" "$heim/.local/share/applications/anderes.desktop" \
+  "$heim/.local/share/icons/hicolor/48x48/apps/anderes.png"
+vorher=$(cd "$heim" && find . | sort)
+
+fuehre_aus() {
+  (cd "$projekt" && HOME=$heim bash -euo pipefail -c "$1") >"$arbeit/befehl.log" 2>&1 ||
+    fehler "\"$1\" scheitert: $(cat "$arbeit/befehl.log")"
+}
+
+fuehre_aus "$installieren"
+liste="$bau/install_manifest.txt"
+[ -s "$liste" ] || fehler "\"$installieren\" schreibt keine Liste der Dateien"
+ausserhalb=$(grep -v "^$heim/.local/" "$liste" || true)
+[ -z "$ausserhalb" ] || fehler "installiert außerhalb von ~/.local: $ausserhalb"
+while read -r datei; do
+  [ -f "$datei" ] || fehler "$datei steht in der Liste, fehlt aber"
+done <"$liste"
+programm=$(grep '/wuxo$' "$liste" | head -1)
+[ -x "$programm" ] || fehler "kein ausführbares Programm unter den installierten Dateien"
+antwort=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 30 "$programm" --version 2>&1) ||
+  fehler "$programm --version scheitert: $antwort"
+
+fuehre_aus "$entfernen"
+nachher=$(cd "$heim" && find . | sort)
+[ "$vorher" = "$nachher" ] ||
+  fehler "nach \"$entfernen\" ist das Heimverzeichnis anders als vorher:"$'\n'"$(diff <(echo "$vorher") <(echo "$nachher"))"
+echo "1 passed, 0 failed"

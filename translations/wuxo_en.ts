@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
     <name>Befehlszeile</name>
@@ -85,7 +86,10 @@
     <message numerus="yes">
         <source>%1, %2 Meter lang</source>
         <comment>board: level, length</comment>
-        <translation><numerusform>%1, %2 metre long</numerusform><numerusform>%1, %2 metres long</numerusform></translation>
+        <translation>
+            <numerusform>%1, %2 metre long</numerusform>
+            <numerusform>%1, %2 metres long</numerusform>
+        </translation>
     </message>
     <message>
         <source>Spiel zu Ende: %1</source>
@@ -178,7 +182,7 @@ Please check that %1 is a file that can be read and written, and that the disk h
     </message>
     <message>
         <source>Programmsymbol: der Kopf der Schlange</source>
-        <translation>Program icon: the snake's head</translation>
+        <translation>Program icon: the snake&apos;s head</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -209,7 +213,10 @@ Please check that %1 is a file that can be read and written, and that the disk h
     <message numerus="yes">
         <source>%1 %2 Meter lang</source>
         <comment>caption: title, length</comment>
-        <translation><numerusform>%1 %2 metre long</numerusform><numerusform>%1 %2 metres long</numerusform></translation>
+        <translation>
+            <numerusform>%1 %2 metre long</numerusform>
+            <numerusform>%1 %2 metres long</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,12 @@ sprache=$3
 
 source "$(dirname "$0")/../xsitzung.sh"
 starte_xvfb 1280x1024x24
+# The session bus started before the X session: the accessibility bus it
+# starts later must get the display and the runtime folder of this test, or
+# it puts its socket in the home folder, where a test running beside this
+# one takes the same place.
+dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR XDG_CACHE_HOME XDG_CONFIG_HOME ||
+  fehler "die Sitzung übernimmt die Umgebung nicht"
 
 # A list for the new length to find its rank in, with names that need UTF-8.
 mkdir -p "$XDG_CONFIG_HOME/Wuxo"

@@ -6,6 +6,7 @@
 
 #include "window/Abgesichert.h"
 #include "window/AppPfad.h"
+#include "window/Fensterlage.h"
 #include "window/Hilfefenster.h"
 #include "highscore/Hitliste.h"
 #include "highscore/Laengentitel.h"
@@ -61,6 +62,7 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, 
     // the client area's.
     move(945 / TwipsProPixel, 1140 / TwipsProPixel);
     resize(7215 / TwipsProPixel, 5490 / TwipsProPixel);
+    RueckeZurSeite(*this, kopie.Nummer());
     setCentralWidget(brett);
     // The board holds the focus, so a screen reader that follows it speaks
     // the board's description and length as they change.
@@ -223,6 +225,7 @@ void Hauptfenster::ZeigeInfo()
 void Hauptfenster::Ende()
 {
     Timer1->stop();
+    kopie.GibFrei();
     beenden();
 }
 

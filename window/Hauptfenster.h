@@ -6,6 +6,7 @@
 
 #include "game/Fenster.h"
 #include "window/Klang.h"
+#include "window/LaufendeKopie.h"
 #include "game/Spiel.h"
 #include "game/Spielzustand.h"
 #include "game/Zufallsgenerator.h"
@@ -94,6 +95,7 @@ private:
     Spiel spiel;
     Klang klang;
     QPointer<Hilfefenster> hilfe;
+    LaufendeKopie kopie;
 };
 
 } // namespace wuxo

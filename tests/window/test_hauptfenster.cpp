@@ -14,6 +14,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDebug>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -81,6 +83,7 @@ class TestHauptfenster : public QObject {
     Q_OBJECT
 
     QTemporaryDir einstellungen;
+    QTemporaryDir laufzeit;
     std::unique_ptr<Hauptfenster> fenster;
     int beendet = 0;
 
@@ -211,14 +214,18 @@ class TestHauptfenster : public QObject {
     }
 
 private slots:
+    // No other program's copies count here, and each test starts as on the
+    // first day, whatever level or place a test before it left behind.
     void initTestCase()
     {
-        QVERIFY(einstellungen.isValid());
+        QVERIFY(einstellungen.isValid() && laufzeit.isValid());
         qputenv("XDG_CONFIG_HOME", einstellungen.path().toUtf8());
+        qputenv("XDG_RUNTIME_DIR", laufzeit.path().toUtf8());
     }
 
     void init()
     {
+        QVERIFY(QDir(einstellungen.path() + "/Wuxo").removeRecursively());
         beendet = 0;
         Erzeuge();
     }

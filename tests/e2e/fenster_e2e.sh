@@ -1,0 +1,126 @@
+#!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Wuxo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Where the built program's windows open on a real X server: copies side by
+# side, and the high-score list over the main window.
+set -euo pipefail
+
+programm=$1
+source "$(dirname "$0")/../xsitzung.sh"
+
+# Every copy started here, for the clean-up; the last one is $spiel_pid.
+kopien=()
+beende_kopien() {
+  local kopie
+  for kopie in "${kopien[@]}"; do kill -KILL "$kopie" 2>/dev/null || true; done
+}
+trap 'aufraeumen; beende_kopien' EXIT
+
+erster_platz="63 76"
+
+# The main window of the copy with the process $1, once it is shown.
+hauptfenster_von() {
+  local fenster
+  for fenster in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    xprop -id "$fenster" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "= _NET_WM_WINDOW_TYPE_NORMAL" && echo "$fenster"
+  done | head -1
+}
+hat_hauptfenster() { [ -n "$(hauptfenster_von "$1")" ]; }
+
+# "X Y BREITE HÖHE" of the window $1.
+lage() {
+  xdotool getwindowgeometry --shell "$1" |
+    awk -F= '{ w[$1] = $2 } END { print w["X"], w["Y"], w["WIDTH"], w["HEIGHT"] }'
+}
+ort() { lage "$1" | cut -d' ' -f1-2; }
+
+# Starts a copy and waits for its main window: $spiel_pid and $fenster.
+fenster=
+starte_kopie() {
+  starte_programm "$programm"
+  kopien+=("$spiel_pid")
+  warte 20 hat_hauptfenster "$spiel_pid" || fehler "kein Hauptfenster nach dem Start"
+  fenster=$(hauptfenster_von "$spiel_pid")
+}
+
+# Kills copies as a crash would; their parent, this script, collects them,
+# as a desktop does.
+toete() {
+  local kopie
+  for kopie in "$@"; do
+    kill -KILL "$kopie"
+    wait "$kopie" 2>/dev/null || true
+  done
+}
+
+# Ends the copy $spiel_pid with F4, as the player does.
+beende_mit_f4() {
+  xdotool windowfocus --sync "$1"
+  xdotool key F4
+  warte_auf_ende "F4 beendet das Programm nicht"
+}
+
+neu_wie_am_ersten_tag() { rm -rf "$XDG_CONFIG_HOME/Wuxo"; }
+
+# Each copy opens a step of 30 pixels aside of the one before. A copy killed
+# on the way leaves its lock behind, but the next copy takes its place at
+# once instead of stepping further aside.
+fall_kopien() {
+  neu_wie_am_ersten_tag
+  local erste zweite dritte vierte erster_pid
+  starte_kopie; erste=$fenster; erster_pid=$spiel_pid
+  starte_kopie; zweite=$fenster
+  [ "$(ort "$erste")" = "$erster_platz" ] || fehler "die erste Kopie steht bei $(ort "$erste")"
+  [ "$(ort "$zweite")" = "93 106" ] || fehler "die zweite Kopie steht bei $(ort "$zweite"), nicht neben der ersten"
+  [ -z "${BILDSCHIRMFOTO:-}" ] || import -window root "$BILDSCHIRMFOTO"
+  toete "$spiel_pid"
+  starte_kopie; dritte=$fenster
+  [ "$(ort "$dritte")" = "93 106" ] ||
+    fehler "nach der getöteten zweiten Kopie steht die nächste bei $(ort "$dritte")"
+  toete "$erster_pid" "$spiel_pid"
+  starte_kopie; vierte=$fenster
+  [ "$(ort "$vierte")" = "$erster_platz" ] ||
+    fehler "nach zwei getöteten Kopien steht die nächste bei $(ort "$vierte")"
+  beende_mit_f4 "$vierte"
+}
+
+# The high-score list opens over the middle of the main window, wherever the
+# player has moved that. This server has no window manager, so Qt places the
+# dialog for the frame one would draw around it: 10 pixels to the left and
+# 40 higher than the middle, which leaves the dialog's title bar over it.
+dialog_offen() { [ -n "$(fenster_der_art DIALOG)" ]; }
+kein_dialog_offen() { [ -z "$(fenster_der_art DIALOG)" ]; }
+bestenliste_ueber() {
+  local x=$1 y=$2 dialog fx fy fb fh dx dy db dh
+  xdotool windowmove --sync "$fenster" "$x" "$y"
+  xdotool windowfocus --sync "$fenster"
+  xdotool key alt+d b
+  warte 10 dialog_offen || fehler "\"Bestenliste\" öffnet keinen Dialog"
+  dialog=$(fenster_der_art DIALOG | head -1)
+  read -r fx fy fb fh <<<"$(lage "$fenster")"
+  read -r dx dy db dh <<<"$(lage "$dialog")"
+  # Twice the distance between the middles, in whole pixels.
+  local waagrecht=$(((2 * dx + db) - (2 * fx + fb))) senkrecht=$(((2 * dy + dh) - (2 * fy + fh)))
+  [ "$waagrecht" -ge -24 ] && [ "$waagrecht" -le 4 ] && [ "$senkrecht" -ge -84 ] && [ "$senkrecht" -le 4 ] ||
+    fehler "die Bestenliste steht bei $dx $dy ${db}x$dh, das Fenster bei $fx $fy ${fb}x$fh"
+  xdotool key Escape
+  warte 10 kein_dialog_offen || fehler "Esc schließt die Bestenliste nicht"
+}
+fall_bestenliste_mittig() {
+  neu_wie_am_ersten_tag
+  starte_kopie
+  bestenliste_ueber 700 500
+  bestenliste_ueber 1800 100
+  beende_mit_f4 "$fenster"
+}
+
+# Two screens of 1280 × 1024 side by side, as one desktop.
+starte_xvfb 2560x1024x24
+xrandr --setmonitor links 1280/339x1024/271+0+0 screen >/dev/null
+xrandr --setmonitor rechts 1280/339x1024/271+1280+0 none >/dev/null
+fall_kopien; echo "ok: Kopien nebeneinander"
+fall_bestenliste_mittig; echo "ok: Bestenliste über dem Fenster"
+echo "2 passed, 0 failed"

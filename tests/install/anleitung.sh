@@ -5,10 +5,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Runs the README's commands that install the build into a prefix in the home
-# folder and remove it again, word for word, in a home of their own that
-# already holds files of other programs: the installed program must answer,
-# and removing it must leave the home exactly as it was, without a file or
-# an empty folder of the game.
+# folder and remove it again, word for word, in homes of their own: the
+# installed program must answer, and removing it must leave the home exactly
+# as it was, without a file or an empty folder of the game.
 set -euo pipefail
 
 anleitung=$1
@@ -32,32 +31,46 @@ mkdir -p "$projekt/build"
 ln -s "$bau" "$projekt/build/release"
 ln -s "$quellen/scripts" "$projekt/scripts"
 
-heim="$arbeit/heim"
-mkdir -p "$heim/.local/bin" "$heim/.local/share/applications" "$heim/.local/share/icons/hicolor/48x48/apps"
-touch "$heim/.local/bin/anderes" "$heim/.local/share/applications/anderes.desktop" \
-  "$heim/.local/share/icons/hicolor/48x48/apps/anderes.png"
-vorher=$(cd "$heim" && find . | sort)
-
 fuehre_aus() {
   (cd "$projekt" && HOME=$heim bash -euo pipefail -c "$1") >"$arbeit/befehl.log" 2>&1 ||
-    fehler "\"$1\" scheitert: $(cat "$arbeit/befehl.log")"
+    fehler "$fall: \"$1\" scheitert: $(cat "$arbeit/befehl.log")"
 }
 
-fuehre_aus "$installieren"
-liste="$bau/install_manifest.txt"
-[ -s "$liste" ] || fehler "\"$installieren\" schreibt keine Liste der Dateien"
-ausserhalb=$(grep -v "^$heim/.local/" "$liste" || true)
-[ -z "$ausserhalb" ] || fehler "installiert außerhalb von ~/.local: $ausserhalb"
-while read -r datei; do
-  [ -f "$datei" ] || fehler "$datei steht in der Liste, fehlt aber"
-done <"$liste"
-programm=$(grep '/wuxo$' "$liste" | head -1)
-[ -x "$programm" ] || fehler "kein ausführbares Programm unter den installierten Dateien"
-antwort=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 30 "$programm" --version 2>&1) ||
-  fehler "$programm --version scheitert: $antwort"
+# A new user's empty home, where even ~/.local must go again, and one where
+# other programs already put files in the same folders.
+richte_ein() {
+  case $1 in
+    leer) ;;
+    geteilt)
+      mkdir -p "$heim/.local/bin" "$heim/.local/share/applications" "$heim/.local/share/icons/hicolor/48x48/apps"
+      touch "$heim/.local/bin/anderes" "$heim/.local/share/applications/anderes.desktop" \
+        "$heim/.local/share/icons/hicolor/48x48/apps/anderes.png" ;;
+  esac
+}
 
-fuehre_aus "$entfernen"
-nachher=$(cd "$heim" && find . | sort)
-[ "$vorher" = "$nachher" ] ||
-  fehler "nach \"$entfernen\" ist das Heimverzeichnis anders als vorher:"$'\n'"$(diff <(echo "$vorher") <(echo "$nachher"))"
-echo "1 passed, 0 failed"
+for fall in leer geteilt; do
+  heim="$arbeit/heim-$fall"
+  mkdir "$heim"
+  richte_ein "$fall"
+  vorher=$(cd "$heim" && find . | sort)
+
+  fuehre_aus "$installieren"
+  liste="$bau/install_manifest.txt"
+  [ -s "$liste" ] || fehler "$fall: \"$installieren\" schreibt keine Liste der Dateien"
+  ausserhalb=$(grep -v "^$heim/.local/" "$liste" || true)
+  [ -z "$ausserhalb" ] || fehler "$fall: installiert außerhalb von ~/.local: $ausserhalb"
+  while read -r datei; do
+    [ -f "$datei" ] || fehler "$fall: $datei steht in der Liste, fehlt aber"
+  done <"$liste"
+  programm=$(grep '/wuxo$' "$liste" | head -1)
+  [ -x "$programm" ] || fehler "$fall: kein ausführbares Programm unter den installierten Dateien"
+  antwort=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 30 "$programm" --version 2>&1) ||
+    fehler "$fall: $programm --version scheitert: $antwort"
+
+  fuehre_aus "$entfernen"
+  nachher=$(cd "$heim" && find . | sort)
+  [ "$vorher" = "$nachher" ] || fehler "$fall: nach \"$entfernen\" ist das Heimverzeichnis anders als vorher:"$'\n'"$(
+    diff <(echo "$vorher") <(echo "$nachher"))"
+  echo "ok: $fall"
+done
+echo "2 passed, 0 failed"

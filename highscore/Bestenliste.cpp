@@ -32,4 +32,11 @@ void Bestenliste::Benenne(std::size_t zeile, const QString& name)
     eintraege[zeile].Name = name;
 }
 
+void Bestenliste::Sortiere()
+{
+    std::stable_sort(eintraege.begin(), eintraege.end(), [](const Eintrag& oben, const Eintrag& unten) {
+        return Zahlwert(oben.Laenge) > Zahlwert(unten.Laenge);
+    });
+}
+
 } // namespace wuxo

@@ -44,6 +44,10 @@ public:
 
     void Benenne(std::size_t zeile, const QString& name);
 
+    // Best first; rows of equal length keep their order. A list edited by
+    // hand may come in any order, and ranking needs the best at the top.
+    void Sortiere();
+
 private:
     Eintraege eintraege;
 };

@@ -104,9 +104,42 @@ void ZeigeName(QLineEdit* feld, const QString& name)
     feld->setCursorPosition(0);
 }
 
-void Warne(QWidget* dialog, const QString& text)
+QString Grund(Speicherfehler fehler)
 {
-    QMessageBox::warning(dialog, QString::fromLatin1(Anwendungstitel), text.arg(HitlisteIni::Datei()));
+    const QString datei = HitlisteIni::Datei();
+    switch (fehler) {
+    case Speicherfehler::KeinOrt:
+        return Hitliste::tr("Weder HOME noch XDG_CONFIG_HOME nennt einen absoluten Ordner für Ihre "
+                              "Einstellungen, daher weiß Wuxo nicht, wohin die Liste gehört.");
+    case Speicherfehler::KeineDatei:
+        return Hitliste::tr("%1 ist keine gewöhnliche Datei oder ein Verweis, der auf keine zeigt.").arg(datei);
+    case Speicherfehler::FremdeDatei:
+        return Hitliste::tr("%1 gehört einem anderen Benutzer oder verweist auf eine Datei, die einem anderen "
+                              "Benutzer gehört.")
+            .arg(datei);
+    case Speicherfehler::ZuGross:
+        return Hitliste::tr("%1 ist größer als 1 MB. So groß wird keine Bestenliste, daher wird die Datei weder "
+                              "gelesen noch überschrieben.")
+            .arg(datei);
+    case Speicherfehler::Unlesbar:
+        return Hitliste::tr("Bitte prüfen Sie, ob %1 eine Datei ist, die gelesen werden kann.").arg(datei);
+    case Speicherfehler::Gesperrt:
+        return Hitliste::tr("Eine andere Wuxo-Sitzung speichert gerade, oder die Sperrdatei %1 ist übrig "
+                              "geblieben und lässt sich nicht entfernen.")
+            .arg(Einstellungsdatei::Sperrdatei());
+    case Speicherfehler::Unbeschreibbar: break;
+    }
+    return Hitliste::tr("Bitte prüfen Sie, ob %1 eine Datei ist, die gelesen und beschrieben werden kann, und "
+                        "ob der Datenträger Platz hat.")
+        .arg(datei);
+}
+
+void Warne(QWidget* dialog, const QString& kopf, Speicherfehler fehler, const QString& folge)
+{
+    QStringList absaetze{kopf, Grund(fehler)};
+    if (!folge.isEmpty())
+        absaetze.append(folge);
+    QMessageBox::warning(dialog, QString::fromLatin1(Anwendungstitel), absaetze.join(QStringLiteral("\n\n")));
 }
 
 } // namespace
@@ -178,23 +211,23 @@ void Hitliste::showEvent(QShowEvent* ereignis)
 void Hitliste::Aktiviere()
 {
     QCoreApplication::processEvents();
-    const std::uint64_t Points = Zahlwert(Punkte->text());
+    Points = Zahlwert(Punkte->text());
     setWindowTitle(Laengentitel(Punkte->text(), Points));
     LiesListe();
     neueZeile = liste.TrageEin(Points);
     ZeigeListe();
     if (neueZeile)
         OeffneZeile(*neueZeile);
+    aktiviert = true;
 }
 
 void Hitliste::LiesListe()
 {
-    liste = speicher.GetIni();
-    if (!speicher.Gelesen())
-        Warne(this, tr("Die Bestenliste konnte nicht gelesen werden.\n\n"
-                       "Bitte prüfen Sie, ob %1 eine Datei ist, die gelesen werden kann. Bis dahin "
-                       "zeigt dieses Fenster eine leere Liste und speichert nichts, damit die "
-                       "gespeicherte Liste erhalten bleibt."));
+    const auto gelesen = HitlisteIni::GetIni();
+    liste = gelesen.Liste;
+    if (gelesen.Fehler)
+        Warne(this, tr("Die Bestenliste konnte nicht gelesen werden."), *gelesen.Fehler,
+              tr("Bis dahin zeigt dieses Fenster eine leere Liste, und die gespeicherte Liste bleibt erhalten."));
 }
 
 void Hitliste::ZeigeListe()
@@ -221,22 +254,54 @@ void Hitliste::OeffneZeile(std::size_t zeile)
     eingabe->setFocus();
 }
 
-void Hitliste::Bestaetige()
+// The list shown may be out of date: another copy of the game may have saved
+// or cleared it since. The entry is ranked into the list as stored now.
+void Hitliste::TrageEinInDieFrischeListe(Bestenliste& frisch, std::optional<std::size_t>& zeile) const
 {
-    if (neueZeile)
-        liste.Benenne(*neueZeile, namen[*neueZeile]->text());
-    if (speicher.SaveIni(liste)) {
-        accept();
+    if (!neueZeile)
+        return;
+    const QString name = namen[*neueZeile]->text();
+    if (geloescht) {
+        // The length went with the cleared list; the name keeps its row
+        // unless someone else has filled it since.
+        if (frisch[*neueZeile] == Eintrag{}) {
+            frisch.Benenne(*neueZeile, name);
+            zeile = neueZeile;
+        }
         return;
     }
-    Warne(this, tr("Die Bestenliste konnte nicht gespeichert werden.\n\n"
-                   "Bitte prüfen Sie, ob %1 eine Datei ist, die gelesen und beschrieben werden kann, "
-                   "und ob der Datenträger Platz hat. Ihr Eintrag bleibt in diesem Fenster, bis Sie "
-                   "es erneut versuchen oder abbrechen."));
+    zeile = frisch.TrageEin(Points);
+    if (zeile)
+        frisch.Benenne(*zeile, name);
+}
+
+void Hitliste::Bestaetige()
+{
+    if (!aktiviert)
+        return;
+    std::optional<std::size_t> zeile;
+    const auto fehler =
+        HitlisteIni::SaveIni([this, &zeile](Bestenliste& frisch) { TrageEinInDieFrischeListe(frisch, zeile); });
+    if (fehler) {
+        Warne(this, tr("Die Bestenliste konnte nicht gespeichert werden."), *fehler,
+              tr("Ihr Eintrag bleibt in diesem Fenster, bis Sie es erneut versuchen oder abbrechen."));
+        return;
+    }
+    if (zeile != neueZeile) {
+        const QString wo = zeile ? tr("Ihr Eintrag steht darum auf Rang %1.").arg(*zeile + 1)
+                                 : tr("Ihr Eintrag gehört darum nicht mehr zu den fünf besten.");
+        QMessageBox::information(this, QString::fromLatin1(Anwendungstitel),
+                                 tr("Die Bestenliste wurde geändert, während dieses Fenster offen war, "
+                                    "etwa in einer anderen Wuxo-Sitzung. ")
+                                     + wo);
+    }
+    accept();
 }
 
 void Hitliste::Loesche()
 {
+    if (!aktiviert)
+        return;
     QMessageBox frage(QMessageBox::Question, QString::fromLatin1(Anwendungstitel),
                       tr("Bestenliste löschen?"), QMessageBox::Ok | QMessageBox::Cancel, this);
     frage.setDefaultButton(QMessageBox::Cancel);
@@ -245,7 +310,11 @@ void Hitliste::Loesche()
     frage.button(QMessageBox::Cancel)->setText(tr("Abbrechen"));
     if (frage.exec() != QMessageBox::Ok)
         return;
-    speicher.KillIni();
+    if (const auto fehler = HitlisteIni::KillIni()) {
+        Warne(this, tr("Die Bestenliste konnte nicht gelöscht werden."), *fehler, QString());
+        return;
+    }
+    geloescht = true;
     LiesListe();
     ZeigeListe();
     Command1->setFocus();

@@ -10,6 +10,7 @@
 #include <QDialog>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 class QLabel;
@@ -42,10 +43,16 @@ private:
     void OeffneZeile(std::size_t zeile);
     void Bestaetige();
     void Loesche();
+    void TrageEinInDieFrischeListe(Bestenliste& frisch, std::optional<std::size_t>& zeile) const;
 
-    HitlisteIni speicher;
     Bestenliste liste;
+    std::uint64_t Points = 0;
     std::optional<std::size_t> neueZeile;
+    // Until the list has been read, the buttons have no list to act on: a key
+    // the player pressed as the game ended must not confirm an unseen list.
+    bool aktiviert = false;
+    // After clearing, the open row holds a name without a length.
+    bool geloescht = false;
 
     // Hidden; carries the score text handed in by the caller.
     QLabel* Punkte;

@@ -4,14 +4,12 @@
 
 #include "highscore/HitlisteIni.h"
 
-#include <QFileInfo>
-#include <QSettings>
-#include <QStandardPaths>
-
-#include <memory>
+#include <QStringList>
 
 namespace wuxo {
 namespace {
+
+const QString Gruppe = QStringLiteral("HitListe");
 
 // A value edited by hand as "Müller, Hans" comes back as a list of two; the
 // list is text to the player all the same.
@@ -25,65 +23,56 @@ QString Schluessel(const char* wort, std::size_t zeile)
     return QLatin1String(wort) + QString::number(zeile + 1);
 }
 
-bool IstRegulaerOderNeu(const QString& datei)
+Bestenliste ListeAus(const QVariantMap& werte)
 {
-    const QFileInfo info(datei);
-    return !info.exists() || info.isFile();
+    Bestenliste::Eintraege eintraege;
+    for (std::size_t zeile = 0; zeile < eintraege.size(); ++zeile) {
+        eintraege[zeile].Name = Textwert(werte.value(Schluessel("Name", zeile), QString()));
+        eintraege[zeile].Laenge = Textwert(werte.value(Schluessel("Score", zeile), QStringLiteral("0")));
+    }
+    Bestenliste liste(eintraege);
+    liste.Sortiere();
+    return liste;
 }
 
-std::unique_ptr<QSettings> Oeffne(const QString& datei)
+void SchreibeListe(const Bestenliste& liste, QVariantMap& werte)
 {
-    auto speicher = std::make_unique<QSettings>(datei, QSettings::IniFormat);
-    speicher->beginGroup(QStringLiteral("HitListe"));
-    return speicher;
+    for (std::size_t zeile = 0; zeile < Bestenliste::Raenge; ++zeile) {
+        werte.insert(Schluessel("Name", zeile), liste[zeile].Name);
+        werte.insert(Schluessel("Score", zeile), liste[zeile].Laenge);
+    }
 }
 
 } // namespace
 
 QString HitlisteIni::Datei()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Wuxo/Wuxo.conf");
+    return Einstellungsdatei::Pfad();
 }
 
-Bestenliste HitlisteIni::GetIni()
+HitlisteIni::Gelesen HitlisteIni::GetIni()
 {
-    gelesen = false;
-    const QString datei = Datei();
-    if (!IstRegulaerOderNeu(datei))
-        return {};
-    const auto speicher = Oeffne(datei);
-    if (speicher->status() == QSettings::AccessError)
-        return {};
-    gelesen = true;
-    Bestenliste::Eintraege eintraege;
-    for (std::size_t zeile = 0; zeile < eintraege.size(); ++zeile) {
-        eintraege[zeile].Name = Textwert(speicher->value(Schluessel("Name", zeile), QString()));
-        eintraege[zeile].Laenge = Textwert(speicher->value(Schluessel("Score", zeile), QStringLiteral("0")));
-    }
-    return Bestenliste(eintraege);
+    const auto gruppe = Einstellungsdatei::Lies(Gruppe);
+    if (gruppe.Fehler)
+        return {Bestenliste(), gruppe.Fehler};
+    return {ListeAus(gruppe.Werte), std::nullopt};
 }
 
-bool HitlisteIni::SaveIni(const Bestenliste& liste) const
+std::optional<Speicherfehler> HitlisteIni::SaveIni(const std::function<void(Bestenliste&)>& aendere)
 {
-    const QString datei = Datei();
-    if (!gelesen || !IstRegulaerOderNeu(datei))
-        return false;
-    const auto speicher = Oeffne(datei);
-    for (std::size_t zeile = 0; zeile < Bestenliste::Raenge; ++zeile) {
-        speicher->setValue(Schluessel("Name", zeile), liste[zeile].Name);
-        speicher->setValue(Schluessel("Score", zeile), liste[zeile].Laenge);
-    }
-    speicher->sync();
-    // A damaged file reports a format error on reading but is rewritten
-    // whole; only failing to write loses the list.
-    return speicher->status() != QSettings::AccessError;
+    return Einstellungsdatei::Aendere(Gruppe, [&aendere](QVariantMap& werte) {
+        const Bestenliste vorher = ListeAus(werte);
+        Bestenliste liste = vorher;
+        aendere(liste);
+        // An unchanged list leaves the file as the player wrote it.
+        if (liste != vorher)
+            SchreibeListe(liste, werte);
+    });
 }
 
-void HitlisteIni::KillIni() const
+std::optional<Speicherfehler> HitlisteIni::KillIni()
 {
-    const QString datei = Datei();
-    if (IstRegulaerOderNeu(datei))
-        Oeffne(datei)->remove(QString());
+    return Einstellungsdatei::Aendere(Gruppe, [](QVariantMap& werte) { werte.clear(); });
 }
 
 } // namespace wuxo

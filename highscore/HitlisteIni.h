@@ -5,34 +5,38 @@
 #pragma once
 
 #include "highscore/Bestenliste.h"
+#include "highscore/Einstellungsdatei.h"
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 namespace wuxo {
 
-// The list in the player's settings file $XDG_CONFIG_HOME/Wuxo/Wuxo.conf, by
-// default ~/.config/Wuxo/Wuxo.conf: section "HitListe", keys Name1..Name5 and
-// Score1..Score5, all text. Only that file counts: a system-wide one must not
-// bring back a list the player has deleted. The store is opened only while it
-// is a regular file or not there yet, since a pipe would block the game and a
-// device would be replaced by a text file.
+// The list in the player's settings file, group "HitListe", keys Name1..Name5
+// and Score1..Score5, all text. Only that file counts: a system-wide one must
+// not bring back a list the player has deleted. Missing keys read as an empty
+// name and the score "0"; a hand-edited list comes back best first, rows of
+// equal length in the order they were written.
 class HitlisteIni {
 public:
-    // Missing keys read as an empty name and the score "0". A store that is
-    // there but cannot be read gives the empty list, and Gelesen() says so.
-    Bestenliste GetIni();
-    // False, with nothing written, when the store cannot be written or when
-    // the last GetIni did not read it: a list nobody has seen is never
-    // overwritten.
-    [[nodiscard]] bool SaveIni(const Bestenliste& liste) const;
-    // Deletes the whole section; a missing one is no fault.
-    void KillIni() const;
+    struct Gelesen {
+        Bestenliste Liste;
+        // Why the empty list stands for the stored one.
+        std::optional<Speicherfehler> Fehler;
+    };
 
-    [[nodiscard]] bool Gelesen() const { return gelesen; }
+    [[nodiscard]] static Gelesen GetIni();
+    // Hands the list as it is stored now to `aendere` and stores what comes
+    // back, under the settings file's lock: another copy of the game may have
+    // saved since the list was shown. Nothing is written when the list stays
+    // as it is.
+    [[nodiscard]] static std::optional<Speicherfehler> SaveIni(const std::function<void(Bestenliste&)>& aendere);
+    // Deletes the whole group; a missing one is no fault.
+    [[nodiscard]] static std::optional<Speicherfehler> KillIni();
+
     [[nodiscard]] static QString Datei();
-
-private:
-    bool gelesen = false;
 };
 
 } // namespace wuxo

@@ -18,18 +18,28 @@
 #include <QTest>
 
 #include <linux/capability.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 namespace wuxo {
 
 inline char* toString(const Eintrag& eintrag)
 {
     return QTest::toString(eintrag.Name.left(40) + QStringLiteral(" / ") + eintrag.Laenge);
+}
+
+inline char* toString(const std::optional<Speicherfehler>& fehler)
+{
+    static const char* const namen[] = {"KeinOrt", "KeineDatei", "FremdeDatei", "ZuGross",
+                                        "Unlesbar", "Gesperrt",   "Unbeschreibbar"};
+    return qstrdup(fehler ? namen[static_cast<int>(*fehler)] : "kein Fehler");
 }
 
 inline char* toString(const Bestenliste& liste)
@@ -46,6 +56,11 @@ namespace speicher {
 
 using wuxo::Bestenliste;
 
+// Longer than any read or save takes on a busy machine, far shorter than the
+// hangs the store must not have: a lock waited out takes 30 s, a pipe for
+// ever.
+constexpr std::chrono::milliseconds Frist{3000};
+
 inline const Bestenliste voll({{{"Anna", "9"}, {"Bert", "7"}, {"Cleo", "5"}, {"Dora", "3"}, {"Emil", "1"}}});
 
 // A configuration home of the test's own, so that no test reaches the
@@ -56,6 +71,12 @@ inline std::unique_ptr<QTemporaryDir> EigenerOrdner()
     if (ordner->isValid())
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner->path()));
     return ordner;
+}
+
+// Saves `liste` through the program, in place of what is stored.
+[[nodiscard]] inline std::optional<wuxo::Speicherfehler> SpeichereDurchDasProgramm(const Bestenliste& liste)
+{
+    return wuxo::HitlisteIni::SaveIni([&liste](Bestenliste& gespeichert) { gespeichert = liste; });
 }
 
 inline std::unique_ptr<QSettings> Oeffne()
@@ -117,8 +138,22 @@ private:
     }
 };
 
+// Root can hand a file to another user; the tests that need one take this.
+constexpr uid_t FremderBenutzer = 65534;
+
 // Where the list belongs, something that is no list the program may touch.
-enum class Unbrauchbar { OhneLeserecht, Ordner, Pipe, Geraet, VerweisAufGeraet };
+enum class Unbrauchbar {
+    OhneLeserecht,
+    Ordner,
+    Pipe,
+    Geraet,
+    VerweisAufGeraet,
+    VerweisInsLeere,
+    Verweisschleife,
+    ZuGross,
+    FremdeDatei,
+    VerweisAufFremdeDatei,
+};
 
 // The kinds as rows of a table with the column "art".
 inline void UnbrauchbareSpeicher()
@@ -127,52 +162,101 @@ inline void UnbrauchbareSpeicher()
     QTest::newRow("ohne Leserecht") << Unbrauchbar::OhneLeserecht;
     QTest::newRow("Ordner") << Unbrauchbar::Ordner;
     QTest::newRow("Pipe") << Unbrauchbar::Pipe;
-    // Only root makes device nodes.
+    QTest::newRow("Verweis ins Leere") << Unbrauchbar::VerweisInsLeere;
+    QTest::newRow("Verweisschleife") << Unbrauchbar::Verweisschleife;
+    QTest::newRow("größer als 1 MB") << Unbrauchbar::ZuGross;
+    // Only root makes device nodes and gives files away.
     if (geteuid() == 0) {
         QTest::newRow("Gerät") << Unbrauchbar::Geraet;
         QTest::newRow("Verweis auf ein Gerät") << Unbrauchbar::VerweisAufGeraet;
+        QTest::newRow("Datei eines anderen") << Unbrauchbar::FremdeDatei;
+        QTest::newRow("Verweis auf die Datei eines anderen") << Unbrauchbar::VerweisAufFremdeDatei;
+    }
+}
+
+// A list file just over the size limit, every byte of it valid.
+inline QByteArray UebergrosseListe()
+{
+    QByteArray inhalt = "[HitListe]\nName1=Anna\nScore1=9\n";
+    const QByteArray kommentar = "; " + QByteArray(77, '-') + "\n";
+    while (inhalt.size() <= wuxo::Einstellungsdatei::Hoechstgroesse)
+        inhalt += kommentar;
+    return inhalt;
+}
+
+// Puts `art` at `pfad`; what it needs beside it goes next to it, except the
+// target of a link into nowhere, which belongs to another folder.
+inline void LegeAn(Unbrauchbar art, const QString& pfad)
+{
+    const QByteArray ort = QFile::encodeName(pfad);
+    // The null device, made here, so that a wrong save harms nothing.
+    const auto nullgeraet = [](const QByteArray& ort) { return mknod(ort.constData(), S_IFCHR | 0666, makedev(1, 3)); };
+    const auto datei = [](const QString& pfad, const QByteArray& inhalt) {
+        QFile datei(pfad);
+        return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size();
+    };
+    QVERIFY(QDir().mkpath(QFileInfo(pfad).path()));
+    switch (art) {
+    case Unbrauchbar::OhneLeserecht:
+        QVERIFY(datei(pfad, "[HitListe]\nName1=Anna\nScore1=9\n"));
+        QVERIFY(QFile::setPermissions(pfad, {}));
+        break;
+    case Unbrauchbar::Ordner: QVERIFY(QDir().mkpath(pfad)); break;
+    case Unbrauchbar::Pipe: QCOMPARE(mkfifo(ort.constData(), 0600), 0); break;
+    case Unbrauchbar::Geraet: QCOMPARE(nullgeraet(ort), 0); break;
+    case Unbrauchbar::VerweisAufGeraet:
+        QCOMPARE(nullgeraet(ort + ".geraet"), 0);
+        QVERIFY(QFile::link(pfad + QStringLiteral(".geraet"), pfad));
+        break;
+    case Unbrauchbar::VerweisInsLeere: {
+        const QString anderswo = QFileInfo(pfad).dir().filePath(QStringLiteral("../anderswo"));
+        QVERIFY(QDir().mkpath(anderswo));
+        QVERIFY(QFile::link(anderswo + QStringLiteral("/liste.conf"), pfad));
+        break;
+    }
+    case Unbrauchbar::Verweisschleife:
+        QVERIFY(QFile::link(pfad + QStringLiteral(".schleife"), pfad));
+        QVERIFY(QFile::link(pfad, pfad + QStringLiteral(".schleife")));
+        break;
+    case Unbrauchbar::ZuGross: QVERIFY(datei(pfad, UebergrosseListe())); break;
+    case Unbrauchbar::FremdeDatei:
+        QVERIFY(datei(pfad, "[HitListe]\nName1=Anna\nScore1=9\n"));
+        QCOMPARE(chown(ort.constData(), FremderBenutzer, FremderBenutzer), 0);
+        break;
+    case Unbrauchbar::VerweisAufFremdeDatei:
+        // A line without "=" is what an INI rewrite would lose.
+        QVERIFY(datei(pfad + QStringLiteral(".fremd"), "geheim\n[HitListe]\nName1=Anna\nScore1=9\n"));
+        QCOMPARE(chown(ort.constData() + QByteArray(".fremd"), FremderBenutzer, FremderBenutzer), 0);
+        QVERIFY(QFile::link(pfad + QStringLiteral(".fremd"), pfad));
+        break;
     }
 }
 
 // Puts the kind in the list's place.
 inline void LegeAn(Unbrauchbar art)
 {
-    const QString datei = wuxo::HitlisteIni::Datei();
-    const QByteArray pfad = QFile::encodeName(datei);
-    // The null device, made here, so that a wrong save harms nothing.
-    const auto nullgeraet = [](const QByteArray& ort) { return mknod(ort.constData(), S_IFCHR | 0666, makedev(1, 3)); };
-    QVERIFY(QDir().mkpath(QFileInfo(datei).path()));
-    switch (art) {
-    case Unbrauchbar::OhneLeserecht:
-        SchreibeDatei("[HitListe]\nName1=Anna\nScore1=9\n");
-        QVERIFY(QFile::setPermissions(datei, {}));
-        break;
-    case Unbrauchbar::Ordner: QVERIFY(QDir().mkpath(datei)); break;
-    case Unbrauchbar::Pipe: QCOMPARE(mkfifo(pfad.constData(), 0600), 0); break;
-    case Unbrauchbar::Geraet: QCOMPARE(nullgeraet(pfad), 0); break;
-    case Unbrauchbar::VerweisAufGeraet:
-        QCOMPARE(nullgeraet(pfad + ".geraet"), 0);
-        QVERIFY(QFile::link(datei + QStringLiteral(".geraet"), datei));
-        break;
-    }
+    LegeAn(art, wuxo::HitlisteIni::Datei());
 }
 
-// What stands at a path, with a file's bytes, so that a test sees whether a
-// save replaced or changed it.
-inline QString Art(const QString& pfad)
+// What stands at a path, with a file's owner and bytes, so that a test sees
+// whether a save replaced or changed it.
+inline QString Art(const QString& pfad, int tiefe = 0)
 {
     struct stat info {};
     if (lstat(QFile::encodeName(pfad).constData(), &info) != 0)
         return QStringLiteral("nichts");
     switch (info.st_mode & S_IFMT) {
-    case S_IFLNK: return QStringLiteral("Verweis auf ") + Art(QFileInfo(pfad).symLinkTarget());
+    case S_IFLNK:
+        return tiefe > 4 ? QStringLiteral("Verweise im Kreis")
+                         : QStringLiteral("Verweis auf ") + Art(QFileInfo(pfad).symLinkTarget(), tiefe + 1);
     case S_IFDIR: return QStringLiteral("Ordner");
     case S_IFIFO: return QStringLiteral("Pipe");
     case S_IFCHR: return QStringLiteral("Gerät %1:%2").arg(major(info.st_rdev)).arg(minor(info.st_rdev));
     case S_IFREG: {
+        const QString besitzer = QStringLiteral("Datei von %1").arg(info.st_uid);
         QFile datei(pfad);
-        return datei.open(QIODevice::ReadOnly) ? QStringLiteral("Datei: ") + QString::fromUtf8(datei.readAll())
-                                               : QStringLiteral("Datei ohne Leserecht");
+        return datei.open(QIODevice::ReadOnly) ? besitzer + QStringLiteral(": ") + QString::fromUtf8(datei.readAll())
+                                               : besitzer + QStringLiteral(" ohne Leserecht");
     }
     default: return QStringLiteral("anderes");
     }

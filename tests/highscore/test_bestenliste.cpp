@@ -108,18 +108,16 @@ private slots:
 
     void leererSpeicherZeigtVorgaben()
     {
-        HitlisteIni ini;
-        QCOMPARE(ini.GetIni(), Bestenliste());
-        QVERIFY(ini.Gelesen());
+        const auto gelesen = HitlisteIni::GetIni();
+        QCOMPARE(gelesen.Liste, Bestenliste());
+        QCOMPARE(gelesen.Fehler, std::nullopt);
     }
 
     void speichernUndLesen()
     {
-        HitlisteIni ini;
-        ini.GetIni();
-        QVERIFY(ini.SaveIni(speicher::voll));
+        QCOMPARE(speicher::SpeichereDurchDasProgramm(speicher::voll), std::nullopt);
         QCOMPARE(speicher::Gespeichert(), speicher::voll);
-        QCOMPARE(HitlisteIni().GetIni(), speicher::voll);
+        QCOMPARE(HitlisteIni::GetIni().Liste, speicher::voll);
     }
 
     void namenStehenAlsUtf8InDerDatei()
@@ -127,9 +125,7 @@ private slots:
         Bestenliste liste;
         liste.TrageEin(7);
         liste.Benenne(0, "Jürgen Öçal Ελένη");
-        HitlisteIni ini;
-        ini.GetIni();
-        QVERIFY(ini.SaveIni(liste));
+        QCOMPARE(speicher::SpeichereDurchDasProgramm(liste), std::nullopt);
 
         QFile datei(HitlisteIni::Datei());
         QVERIFY(datei.open(QIODevice::ReadOnly));
@@ -152,9 +148,8 @@ private slots:
         QFETCH(bool, mitListe);
         if (mitListe)
             speicher::Speichere(speicher::voll);
-        HitlisteIni ini;
-        ini.KillIni();
-        QCOMPARE(ini.GetIni(), Bestenliste());
+        QCOMPARE(HitlisteIni::KillIni(), std::nullopt);
+        QCOMPARE(HitlisteIni::GetIni().Liste, Bestenliste());
         QVERIFY(speicher::Oeffne()->childKeys().isEmpty());
     }
 
@@ -175,12 +170,13 @@ private slots:
         QFETCH(QByteArray, inhalt);
         QFETCH(Eintrag, erster);
         speicher::SchreibeDatei(inhalt);
-        HitlisteIni ini;
-        const Bestenliste gelesen = ini.GetIni();
-        QVERIFY(ini.Gelesen());
-        QCOMPARE(gelesen[0], erster);
-        QVERIFY(ini.SaveIni(gelesen));
-        QCOMPARE(HitlisteIni().GetIni(), gelesen);
+        const auto gelesen = HitlisteIni::GetIni();
+        QCOMPARE(gelesen.Fehler, std::nullopt);
+        QCOMPARE(gelesen.Liste[0], erster);
+        Bestenliste liste = gelesen.Liste;
+        liste.TrageEin(4);
+        QCOMPARE(speicher::SpeichereDurchDasProgramm(liste), std::nullopt);
+        QCOMPARE(HitlisteIni::GetIni().Liste, liste);
     }
 
     void systemweiteListeZaehltNicht_data()
@@ -207,9 +203,8 @@ private slots:
             QVERIFY(QFile::exists(vorgabe.fileName()));
         }
         speicher::Speichere(speicher::voll);
-        HitlisteIni ini;
-        ini.KillIni();
-        QCOMPARE(ini.GetIni(), Bestenliste());
+        QCOMPARE(HitlisteIni::KillIni(), std::nullopt);
+        QCOMPARE(HitlisteIni::GetIni().Liste, Bestenliste());
     }
 
     // The list may live elsewhere, say in a synchronised folder, with a link
@@ -222,13 +217,12 @@ private slots:
         QVERIFY(QFile::link(ziel, HitlisteIni::Datei()));
         speicher::Speichere(speicher::voll);
 
-        HitlisteIni ini;
-        Bestenliste liste = ini.GetIni();
+        Bestenliste liste = HitlisteIni::GetIni().Liste;
         QCOMPARE(liste, speicher::voll);
         liste.TrageEin(8);
-        QVERIFY(ini.SaveIni(liste));
+        QCOMPARE(speicher::SpeichereDurchDasProgramm(liste), std::nullopt);
         QVERIFY(QFileInfo(HitlisteIni::Datei()).isSymLink());
-        QCOMPARE(HitlisteIni().GetIni(), liste);
+        QCOMPARE(HitlisteIni::GetIni().Liste, liste);
         QVERIFY2(speicher::Art(ziel).contains("Score2=8"), qPrintable(speicher::Art(ziel)));
     }
 
@@ -239,41 +233,38 @@ private slots:
     void nurEineGewoehnlicheDateiWirdBeschrieben()
     {
         QFETCH(speicher::Unbrauchbar, art);
-        HitlisteIni ini;
-        QCOMPARE(ini.GetIni(), Bestenliste());
+        QCOMPARE(HitlisteIni::GetIni().Liste, Bestenliste());
         speicher::LegeAn(art);
         if (QTest::currentTestFailed())
             return;
         const QString vorher = speicher::Art(HitlisteIni::Datei());
         {
             speicher::OhneRootVorrecht wieEinSpieler;
-            QVERIFY(!ini.SaveIni(speicher::voll));
-            ini.KillIni();
+            QVERIFY(speicher::SpeichereDurchDasProgramm(speicher::voll).has_value());
+            QVERIFY(HitlisteIni::KillIni().has_value());
         }
         QCOMPARE(speicher::Art(HitlisteIni::Datei()), vorher);
     }
 
-    // A list that could not be read is never written over, even when the
-    // file has become readable by the time of saving.
-    void ungelesenerSpeicherBleibtUnberuehrt()
+    // A list that could not be read when the dialog opened is read again
+    // when the entry is saved: the entry joins it and nothing of it is lost.
+    void spaeterLesbarerSpeicherBehaeltSeineListe()
     {
         speicher::SchreibeDatei("[HitListe]\nName1=Anna\nScore1=9\n");
-        const QString vorher = speicher::Art(HitlisteIni::Datei());
         QFile datei(HitlisteIni::Datei());
         QVERIFY(datei.setPermissions({}));
-        HitlisteIni ini;
-        Bestenliste liste;
         {
             speicher::OhneRootVorrecht wieEinSpieler;
-            liste = ini.GetIni();
+            const auto gelesen = HitlisteIni::GetIni();
+            QCOMPARE(gelesen.Fehler, wuxo::Speicherfehler::Unlesbar);
+            QCOMPARE(gelesen.Liste, Bestenliste());
+            QVERIFY(speicher::SpeichereDurchDasProgramm(speicher::voll).has_value());
         }
-        QVERIFY(!ini.Gelesen());
-        QCOMPARE(liste, Bestenliste());
-
         QVERIFY(datei.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
-        liste.TrageEin(4);
-        QVERIFY(!ini.SaveIni(liste));
-        QCOMPARE(speicher::Art(HitlisteIni::Datei()), vorher);
+        QCOMPARE(HitlisteIni::SaveIni([](Bestenliste& liste) { liste.Benenne(liste.TrageEin(4).value(), "Eva"); }),
+                 std::nullopt);
+        QCOMPARE(speicher::Gespeichert(),
+                 Bestenliste({{{"Anna", "9"}, {"Eva", "4"}, {"", "0"}, {"", "0"}, {"", "0"}}}));
     }
 };
 

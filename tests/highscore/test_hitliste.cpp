@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -270,6 +271,7 @@ private slots:
         QTest::newRow("keine Ziffer") << "Wort" << "lang" << "0";
         QTest::newRow("Schriften") << "Ελένη محمد 王小明 देवी 😀𝔘" << "5" << "0";
         QTest::newRow("Zeichen der Datei") << "@Variant(x) = ; # [HitListe] \\n \"q\"" << "2" << "0";
+        QTest::newRow("Byte-Order-Zeichen vorn") << "\uFEFFAnna" << "3" << "4";
     }
 
     void gespeicherteWerteBleibenGanz()
@@ -371,6 +373,68 @@ private slots:
         QVERIFY(dialog.isVisible());
         QCOMPARE(Angezeigt(dialog)[0], (Eintrag{"Eva", "7"}));
         QVERIFY(Namensfeld(dialog, 1)->isEnabled());
+    }
+
+    // A key the player was still pressing as the game ended reaches the
+    // dialog before it has read the list: it neither confirms the unseen list
+    // nor warns that the list could not be saved.
+    void tasteVorDemLesen()
+    {
+        speicher::Speichere(speicher::voll);
+        Hitliste dialog("8");
+        const QList<Meldung> meldungen = BeantworteMeldungen(QMessageBox::Ok, [&] {
+            dialog.show();
+            QCoreApplication::postEvent(&dialog, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+            QCoreApplication::postEvent(&dialog, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
+            QCoreApplication::processEvents();
+        });
+        for (const Meldung& meldung : meldungen)
+            qWarning("Meldung: %s", qPrintable(meldung.text));
+        QVERIFY(meldungen.isEmpty());
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.focusWidget(), Namensfeld(dialog, 2));
+        Tippe(Namensfeld(dialog, 2), "Fritz");
+        QTest::mouseClick(Knopf(dialog, 1), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(speicher::Gespeichert(),
+                 Bestenliste({{{"Anna", "9"}, {"Fritz", "8"}, {"Bert", "7"}, {"Cleo", "5"}, {"Dora", "3"}}}));
+    }
+
+    void andereKopieSpeichertInzwischen_data()
+    {
+        QTest::addColumn<Bestenliste>("inzwischen");
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<Bestenliste>("nachher");
+        QTest::newRow("der Eintrag rückt hinab")
+            << Bestenliste({{{"Anna", "9"}, {"Xaver", "8"}, {"Bert", "7"}, {"Yvo", "7"}, {"Cleo", "5"}}})
+            << "Rang 5"
+            << Bestenliste({{{"Anna", "9"}, {"Xaver", "8"}, {"Bert", "7"}, {"Yvo", "7"}, {"Gus", "6"}}});
+        QTest::newRow("der Eintrag fällt heraus")
+            << Bestenliste({{{"Anna", "9"}, {"Xaver", "8"}, {"Bert", "7"}, {"Yvo", "7"}, {"Zoe", "6"}}})
+            << "nicht mehr zu den fünf besten"
+            << Bestenliste({{{"Anna", "9"}, {"Xaver", "8"}, {"Bert", "7"}, {"Yvo", "7"}, {"Zoe", "6"}}});
+        QTest::newRow("die Liste wurde gelöscht")
+            << Bestenliste() << "Rang 1" << Bestenliste({{{"Gus", "6"}, {"", "0"}, {"", "0"}, {"", "0"}, {"", "0"}}});
+    }
+
+    // Another copy of the game saves while this dialog is open: the entry is
+    // ranked into the list as it is now, and the player is told where it went.
+    void andereKopieSpeichertInzwischen()
+    {
+        QFETCH(Bestenliste, inzwischen);
+        QFETCH(QString, meldung);
+        QFETCH(Bestenliste, nachher);
+        speicher::Speichere(speicher::voll);
+        Hitliste dialog("6");
+        Zeige(dialog);
+        Tippe(Namensfeld(dialog, 3), "Gus");
+        speicher::Speichere(inzwischen);
+
+        const Meldung hinweis = BeantworteMeldung(QMessageBox::Ok, [&] { Knopf(dialog, 1)->click(); });
+        QCOMPARE(hinweis.symbol, QMessageBox::Information);
+        QVERIFY2(hinweis.text.contains(meldung), qPrintable(hinweis.text));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(speicher::Gespeichert(), nachher);
     }
 
     void symbolVomHauptfenster()

@@ -1,0 +1,269 @@
+// SPDX-FileCopyrightText: 2026 The Wuxo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "highscore/Einstellungsdatei.h"
+
+#include "highscore/Initext.h"
+#include "window/Datendatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <variant>
+
+namespace wuxo {
+namespace {
+
+// Temporary files of a save are named after the file they replace; one left
+// by a copy killed in the middle of a save is removed by the next save.
+const QString Neusilbe = QStringLiteral(".neu-");
+
+struct Stand {
+    QVariantMap Alle;
+    std::optional<Dateikennung> Kennung;  // nothing: there was no file
+};
+
+Speicherfehler Grund(Lesefehler fehler)
+{
+    switch (fehler) {
+    case Lesefehler::KeineDatei: return Speicherfehler::KeineDatei;
+    case Lesefehler::FremdeDatei: return Speicherfehler::FremdeDatei;
+    case Lesefehler::ZuGross: return Speicherfehler::ZuGross;
+    case Lesefehler::Fehlt:
+    case Lesefehler::Unlesbar: break;
+    }
+    return Speicherfehler::Unlesbar;
+}
+
+std::variant<Stand, Speicherfehler> LiesDatei(const QString& pfad)
+{
+    const auto gelesen = LiesEigeneDatei(pfad, Einstellungsdatei::Hoechstgroesse);
+    if (const auto* fehler = std::get_if<Lesefehler>(&gelesen))
+        return *fehler == Lesefehler::Fehlt ? std::variant<Stand, Speicherfehler>(Stand{}) : Grund(*fehler);
+    const auto& datei = std::get<EigeneDatei>(gelesen);
+    auto alle = LiesIni(datei.Inhalt);
+    if (!alle)
+        return Speicherfehler::Unlesbar;
+    return Stand{std::move(*alle), datei.Kennung};
+}
+
+QString Vorsilbe(const QString& gruppe)
+{
+    return gruppe + QLatin1Char('/');
+}
+
+QVariantMap GruppeAus(const QVariantMap& alle, const QString& gruppe)
+{
+    const QString vorsilbe = Vorsilbe(gruppe);
+    QVariantMap werte;
+    for (auto wert = alle.lowerBound(vorsilbe); wert != alle.cend() && wert.key().startsWith(vorsilbe); ++wert) {
+        const QString schluessel = wert.key().mid(vorsilbe.size());
+        if (!schluessel.contains(QLatin1Char('/')))
+            werte.insert(schluessel, wert.value());
+    }
+    return werte;
+}
+
+void SetzeGruppe(QVariantMap& alle, const QString& gruppe, const QVariantMap& werte)
+{
+    for (const QString& schluessel : GruppeAus(alle, gruppe).keys())
+        alle.remove(Vorsilbe(gruppe) + schluessel);
+    for (auto wert = werte.cbegin(); wert != werte.cend(); ++wert)
+        alle.insert(Vorsilbe(gruppe) + wert.key(), wert.value());
+}
+
+std::optional<Speicherfehler> Sperre(QLockFile& sperre, const QString& sperrdatei)
+{
+    // Qt reads a lock it finds to learn whose it is: a pipe in its place would
+    // block that read for good.
+    struct stat info {};
+    if (::lstat(QFile::encodeName(sperrdatei).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        return Speicherfehler::Gesperrt;
+    if (sperre.tryLock(Einstellungsdatei::Wartezeit))
+        return std::nullopt;
+    return sperre.error() == QLockFile::PermissionError ? Speicherfehler::Unbeschreibbar : Speicherfehler::Gesperrt;
+}
+
+void RaeumeAuf(const QFileInfo& ziel)
+{
+    const QString muster = ziel.fileName() + Neusilbe + QStringLiteral("??????");
+    for (const QFileInfo& rest : ziel.dir().entryInfoList({muster}, QDir::Files | QDir::System | QDir::Hidden)) {
+        const QByteArray pfad = QFile::encodeName(rest.filePath());
+        struct stat info {};
+        if (::lstat(pfad.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
+            ::unlink(pfad.constData());
+    }
+}
+
+bool SchreibeAlles(int datei, const QByteArray& inhalt)
+{
+    qsizetype geschrieben = 0;
+    while (geschrieben < inhalt.size()) {
+        const ssize_t stueck =
+            ::write(datei, inhalt.constData() + geschrieben, static_cast<size_t>(inhalt.size() - geschrieben));
+        if (stueck < 0 && errno == EINTR)
+            continue;
+        if (stueck <= 0)
+            return false;
+        geschrieben += stueck;
+    }
+    return true;
+}
+
+std::optional<Dateikennung> EintragVon(const QByteArray& pfad)
+{
+    struct stat info {};
+    if (::lstat(pfad.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return Dateikennung{info.st_dev, info.st_ino, info.st_mode};
+}
+
+// Puts the new file `neu` in the place of `ziel` only while `ziel` is the file
+// that was read, or nothing at all when none was. An exchange makes that one
+// step: the entry taken out is checked afterwards and put back if it is not
+// the one read, so nothing put there meanwhile is destroyed. Whatever is left
+// under the temporary name is removed only while it is the new file or the
+// old one.
+bool SetzeEin(const QByteArray& neu, const Dateikennung& neuKennung, const QByteArray& ziel,
+              const std::optional<Dateikennung>& gelesen)
+{
+    bool eingesetzt = false;
+    if (!gelesen) {
+        eingesetzt = ::renameat2(AT_FDCWD, neu.constData(), AT_FDCWD, ziel.constData(), RENAME_NOREPLACE) == 0;
+    } else if (::renameat2(AT_FDCWD, neu.constData(), AT_FDCWD, ziel.constData(), RENAME_EXCHANGE) == 0) {
+        const auto heraus = EintragVon(neu);
+        eingesetzt = heraus && heraus->IstDieselbe(*gelesen);
+        if (!eingesetzt)
+            ::renameat2(AT_FDCWD, neu.constData(), AT_FDCWD, ziel.constData(), RENAME_EXCHANGE);
+    } else if (errno == EINVAL || errno == ENOSYS) {
+        // Some file systems cannot exchange; there the check comes just
+        // before the rename.
+        const auto jetzt = EintragVon(ziel);
+        eingesetzt = jetzt && jetzt->IstDieselbe(*gelesen) && ::rename(neu.constData(), ziel.constData()) == 0;
+    }
+    const auto rest = EintragVon(neu);
+    if (rest && (rest->IstDieselbe(neuKennung) || (gelesen && rest->IstDieselbe(*gelesen))))
+        ::unlink(neu.constData());
+    return eingesetzt;
+}
+
+void SichereOrdner(const QString& ordner)
+{
+    const int datei = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (datei >= 0) {
+        ::fsync(datei);
+        ::close(datei);
+    }
+}
+
+std::optional<Speicherfehler> Ersetze(const QString& pfad, const std::optional<Dateikennung>& gelesen,
+                                      const QByteArray& inhalt)
+{
+    // Through a link the file it points to is replaced, in its own folder, so
+    // the link stays.
+    const QFileInfo ziel(gelesen ? QFileInfo(pfad).canonicalFilePath() : pfad);
+    if (ziel.filePath().isEmpty())
+        return Speicherfehler::KeineDatei;
+    const QByteArray zielpfad = QFile::encodeName(ziel.filePath());
+    // A list the player has made read-only stays as it is.
+    if (gelesen && ::faccessat(AT_FDCWD, zielpfad.constData(), W_OK, AT_EACCESS) != 0)
+        return Speicherfehler::Unbeschreibbar;
+    RaeumeAuf(ziel);
+
+    QByteArray neu = zielpfad + QFile::encodeName(Neusilbe) + "XXXXXX";
+    const int datei = ::mkostemp(neu.data(), O_CLOEXEC);
+    if (datei < 0)
+        return Speicherfehler::Unbeschreibbar;
+    struct stat info {};
+    bool gut = ::fstat(datei, &info) == 0 && (!gelesen || ::fchmod(datei, gelesen->Modus & 07777) == 0)
+               && SchreibeAlles(datei, inhalt) && ::fsync(datei) == 0;
+    gut = ::close(datei) == 0 && gut;
+    const Dateikennung neuKennung{info.st_dev, info.st_ino, info.st_mode};
+    // The path must still lead to the file read: a link bent elsewhere
+    // meanwhile is not followed.
+    const auto jetzt = gelesen ? KennungVon(pfad) : std::nullopt;
+    gut = gut && (!gelesen || (jetzt && jetzt->IstDieselbe(*gelesen)));
+    if (!gut) {
+        ::unlink(neu.constData());
+        return Speicherfehler::Unbeschreibbar;
+    }
+    if (!SetzeEin(neu, neuKennung, zielpfad, gelesen))
+        return Speicherfehler::Unbeschreibbar;
+    SichereOrdner(ziel.path());
+    return std::nullopt;
+}
+
+} // namespace
+
+QString Einstellungsdatei::Pfad()
+{
+    // The XDG base directory rules take an absolute XDG_CONFIG_HOME only.
+    QString ordner = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(ordner)) {
+        const QString heim = qEnvironmentVariable("HOME");
+        if (!QDir::isAbsolutePath(heim))
+            return {};
+        ordner = heim + QStringLiteral("/.config");
+    }
+    return QDir::cleanPath(ordner + QStringLiteral("/Wuxo/Wuxo.conf"));
+}
+
+QString Einstellungsdatei::Sperrdatei()
+{
+    // The name Qt's settings gave it, so that older versions of the game
+    // running at the same time keep to the same lock.
+    const QString pfad = Pfad();
+    return pfad.isEmpty() ? QString() : pfad + QStringLiteral(".lock");
+}
+
+Einstellungsdatei::Gruppe Einstellungsdatei::Lies(const QString& gruppe)
+{
+    const QString pfad = Pfad();
+    if (pfad.isEmpty())
+        return {{}, Speicherfehler::KeinOrt};
+    const auto stand = LiesDatei(pfad);
+    if (const auto* fehler = std::get_if<Speicherfehler>(&stand))
+        return {{}, *fehler};
+    return {GruppeAus(std::get<Stand>(stand).Alle, gruppe), std::nullopt};
+}
+
+std::optional<Speicherfehler> Einstellungsdatei::Aendere(const QString& gruppe,
+                                                         const std::function<void(QVariantMap&)>& aendere)
+{
+    const QString pfad = Pfad();
+    if (pfad.isEmpty())
+        return Speicherfehler::KeinOrt;
+    if (!QDir().mkpath(QFileInfo(pfad).path()))
+        return Speicherfehler::Unbeschreibbar;
+    QLockFile sperre(Sperrdatei());
+    if (const auto fehler = Sperre(sperre, Sperrdatei()))
+        return fehler;
+
+    auto gelesen = LiesDatei(pfad);
+    if (const auto* fehler = std::get_if<Speicherfehler>(&gelesen))
+        return *fehler;
+    auto& stand = std::get<Stand>(gelesen);
+    const QVariantMap vorher = GruppeAus(stand.Alle, gruppe);
+    QVariantMap werte = vorher;
+    aendere(werte);
+    if (werte == vorher)
+        return std::nullopt;
+    SetzeGruppe(stand.Alle, gruppe, werte);
+    const auto text = SchreibeIni(stand.Alle);
+    if (!text)
+        return Speicherfehler::Unbeschreibbar;
+    // A file too large to be read again would lose the list at the next start.
+    if (text->size() > Hoechstgroesse)
+        return Speicherfehler::ZuGross;
+    return Ersetze(pfad, stand.Kennung, *text);
+}
+
+} // namespace wuxo

@@ -288,12 +288,13 @@ void Hitliste::Bestaetige()
         return;
     }
     if (zeile != neueZeile) {
-        const QString wo = zeile ? tr("Ihr Eintrag steht darum auf Rang %1.").arg(*zeile + 1)
-                                 : tr("Ihr Eintrag gehört darum nicht mehr zu den fünf besten.");
-        QMessageBox::information(this, QString::fromLatin1(Anwendungstitel),
-                                 tr("Die Bestenliste wurde geändert, während dieses Fenster offen war, "
-                                    "etwa in einer anderen Wuxo-Sitzung. ")
-                                     + wo);
+        const QString hinweis =
+            zeile ? tr("Die Bestenliste wurde geändert, während dieses Fenster offen war, etwa in einer anderen "
+                       "Wuxo-Sitzung. Ihr Eintrag steht darum auf Rang %1.")
+                        .arg(*zeile + 1)
+                  : tr("Die Bestenliste wurde geändert, während dieses Fenster offen war, etwa in einer anderen "
+                       "Wuxo-Sitzung. Ihr Eintrag gehört darum nicht mehr zu den fünf besten.");
+        QMessageBox::information(this, QString::fromLatin1(Anwendungstitel), hinweis);
     }
     accept();
 }

@@ -146,24 +146,8 @@
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <source>Die Bestenliste konnte nicht gelesen werden.
-
-Bitte prüfen Sie, ob %1 eine Datei ist, die gelesen werden kann. Bis dahin zeigt dieses Fenster eine leere Liste und speichert nichts, damit die gespeicherte Liste erhalten bleibt.</source>
-        <translation>The high-score list could not be read.
-
-Please check that %1 is a file that can be read. Until then this window shows an empty list and saves nothing, so that the stored list is kept.</translation>
-    </message>
-    <message>
         <source>Länge auf Rang %1: %2</source>
         <translation>Length at rank %1: %2</translation>
-    </message>
-    <message>
-        <source>Die Bestenliste konnte nicht gespeichert werden.
-
-Bitte prüfen Sie, ob %1 eine Datei ist, die gelesen und beschrieben werden kann, und ob der Datenträger Platz hat. Ihr Eintrag bleibt in diesem Fenster, bis Sie es erneut versuchen oder abbrechen.</source>
-        <translation>The high-score list could not be saved.
-
-Please check that %1 is a file that can be read and written, and that the disk has room. Your entry stays in this window until you try again or cancel.</translation>
     </message>
     <message>
         <source>Bestenliste löschen?</source>
@@ -172,6 +156,62 @@ Please check that %1 is a file that can be read and written, and that the disk h
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Weder HOME noch XDG_CONFIG_HOME nennt einen absoluten Ordner für Ihre Einstellungen, daher weiß Wuxo nicht, wohin die Liste gehört.</source>
+        <translation>Neither HOME nor XDG_CONFIG_HOME names an absolute folder for your settings, so Wuxo does not know where the list belongs.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei oder ein Verweis, der auf keine zeigt.</source>
+        <translation>%1 is not an ordinary file, or a link that points to none.</translation>
+    </message>
+    <message>
+        <source>%1 gehört einem anderen Benutzer oder verweist auf eine Datei, die einem anderen Benutzer gehört.</source>
+        <translation>%1 belongs to another user or links to a file that belongs to another user.</translation>
+    </message>
+    <message>
+        <source>%1 ist größer als 1 MB. So groß wird keine Bestenliste, daher wird die Datei weder gelesen noch überschrieben.</source>
+        <translation>%1 is larger than 1 MB. No high-score list grows that large, so the file is neither read nor overwritten.</translation>
+    </message>
+    <message>
+        <source>Bitte prüfen Sie, ob %1 eine Datei ist, die gelesen werden kann.</source>
+        <translation>Please check that %1 is a file that can be read.</translation>
+    </message>
+    <message>
+        <source>Eine andere Wuxo-Sitzung speichert gerade, oder die Sperrdatei %1 ist übrig geblieben und lässt sich nicht entfernen.</source>
+        <translation>Another Wuxo session is saving just now, or the lock file %1 was left behind and cannot be removed.</translation>
+    </message>
+    <message>
+        <source>Bitte prüfen Sie, ob %1 eine Datei ist, die gelesen und beschrieben werden kann, und ob der Datenträger Platz hat.</source>
+        <translation>Please check that %1 is a file that can be read and written, and that the disk has room.</translation>
+    </message>
+    <message>
+        <source>Die Bestenliste konnte nicht gelesen werden.</source>
+        <translation>The high-score list could not be read.</translation>
+    </message>
+    <message>
+        <source>Bis dahin zeigt dieses Fenster eine leere Liste, und die gespeicherte Liste bleibt erhalten.</source>
+        <translation>Until then this window shows an empty list, and the stored list is kept.</translation>
+    </message>
+    <message>
+        <source>Die Bestenliste konnte nicht gespeichert werden.</source>
+        <translation>The high-score list could not be saved.</translation>
+    </message>
+    <message>
+        <source>Ihr Eintrag bleibt in diesem Fenster, bis Sie es erneut versuchen oder abbrechen.</source>
+        <translation>Your entry stays in this window until you try again or cancel.</translation>
+    </message>
+    <message>
+        <source>Die Bestenliste konnte nicht gelöscht werden.</source>
+        <translation>The high-score list could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Die Bestenliste wurde geändert, während dieses Fenster offen war, etwa in einer anderen Wuxo-Sitzung. Ihr Eintrag steht darum auf Rang %1.</source>
+        <translation>The high-score list was changed while this window was open, perhaps in another Wuxo session. Your entry is therefore at rank %1.</translation>
+    </message>
+    <message>
+        <source>Die Bestenliste wurde geändert, während dieses Fenster offen war, etwa in einer anderen Wuxo-Sitzung. Ihr Eintrag gehört darum nicht mehr zu den fünf besten.</source>
+        <translation>The high-score list was changed while this window was open, perhaps in another Wuxo session. Your entry is therefore no longer among the five best.</translation>
     </message>
 </context>
 <context>

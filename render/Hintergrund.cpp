@@ -4,13 +4,23 @@
 
 #include "render/Hintergrund.h"
 
-#include <QImageReader>
+#include "window/Datendatei.h"
 
 #include <algorithm>
 
 namespace wuxo {
 
 namespace {
+
+// The largest picture, 4K at 32 bits a pixel, with room to spare; anything
+// larger at its place is not one of the game's pictures.
+constexpr qint64 HoechsteBilddatei = 64 << 20;
+
+QImage LadeBild(const QString& pfad)
+{
+    const auto inhalt = LiesDatendatei(pfad, HoechsteBilddatei);
+    return inhalt ? QImage::fromData(*inhalt) : QImage();
+}
 
 bool Deckt(QSize bild, QSize geraetegroesse)
 {
@@ -22,11 +32,13 @@ bool Deckt(QSize bild, QSize geraetegroesse)
 Hintergrund::Hintergrund(const Fundort& fundort)
 {
     for (const QString& groessenText : QStringLiteral(WUXO_HINTERGRUND_GROESSEN).split(u' ')) {
-        // Only the header is read here; the pixels when a size is needed.
-        const QString pfad = fundort(QStringLiteral("HINTERGRUND-%1.BMP").arg(groessenText));
-        const QSize groesse = QImageReader(pfad).size();
-        if (groesse.isValid() && !groesse.isEmpty())
-            fassungen.push_back({groesse, pfad});
+        // Each size is named in its file; the file itself is read only when
+        // that size is needed, and one that is missing or damaged then is
+        // passed over.
+        const QStringList seiten = groessenText.split(u'x');
+        const QSize groesse(seiten.value(0).toInt(), seiten.value(1).toInt());
+        if (!groesse.isEmpty())
+            fassungen.push_back({groesse, fundort(QStringLiteral("HINTERGRUND-%1.BMP").arg(groessenText))});
     }
     std::sort(fassungen.begin(), fassungen.end(), [](const Fassung& a, const Fassung& b) {
         return qint64{a.groesse.width()} * a.groesse.height() < qint64{b.groesse.width()} * b.groesse.height();
@@ -42,7 +54,7 @@ QImage Hintergrund::Gestreckt(QSize geraetegroesse)
             passend = std::prev(fassungen.end());
         if (passend->pfad != geladenerPfad) {
             // Stretching is fastest from 32-bit pixels.
-            geladen = QImage(passend->pfad).convertToFormat(QImage::Format_RGB32);
+            geladen = LadeBild(passend->pfad).convertToFormat(QImage::Format_RGB32);
             geladenerPfad = passend->pfad;
         }
         if (!geladen.isNull())

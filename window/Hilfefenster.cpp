@@ -4,6 +4,8 @@
 
 #include "window/Hilfefenster.h"
 
+#include "window/Datendatei.h"
+
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QShortcut>
@@ -13,6 +15,13 @@
 #include <QVBoxLayout>
 
 namespace wuxo {
+
+namespace {
+
+// The help is a page of text; megabytes at its place are not the help.
+constexpr qint64 HoechsteHilfedatei = 1 << 20;
+
+} // namespace
 
 Hilfefenster::Hilfefenster(const QString& Datei, QWidget* eltern)
     : QWidget(eltern, Qt::Window)
@@ -28,10 +37,10 @@ Hilfefenster::Hilfefenster(const QString& Datei, QWidget* eltern)
     browser->document()->setDocumentMargin(14);
 
     const QFileInfo datei(Datei);
-    if (datei.isFile() && datei.isReadable()) {
-        // As a source, not as text, so that anchors and pictures beside the
-        // file resolve.
-        browser->setSource(QUrl::fromLocalFile(datei.absoluteFilePath()));
+    if (const auto inhalt = LiesDatendatei(Datei, HoechsteHilfedatei)) {
+        // Links and pictures resolve beside the file.
+        browser->document()->setBaseUrl(QUrl::fromLocalFile(datei.absoluteFilePath()));
+        browser->setHtml(QString::fromUtf8(*inhalt));
         // The page names itself in its own language, for the window and for
         // a screen reader that reads the page.
         if (!browser->documentTitle().isEmpty())

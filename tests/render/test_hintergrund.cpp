@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace wuxo;
 
 namespace {
@@ -45,7 +47,7 @@ QImage KleinGestreckt(QSize groesse)
         .scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-enum class Schaden { KeineBilder, GrossesKeinBild, GrossesVerschwunden };
+enum class Schaden { KeineBilder, GrossesKeinBild, GrossesVerschwunden, GrossesEineRoehre };
 
 } // namespace
 
@@ -84,6 +86,8 @@ private slots:
         QTest::newRow("no pictures at all") << Schaden::KeineBilder;
         QTest::newRow("the large one is no picture") << Schaden::GrossesKeinBild;
         QTest::newRow("the large one vanished after the folder was read") << Schaden::GrossesVerschwunden;
+        // Nobody writes to it: opened as a file, it would never answer.
+        QTest::newRow("the large one is a pipe") << Schaden::GrossesEineRoehre;
     }
 
     void UeberstehtFehlendeUndKaputteBilder()
@@ -104,6 +108,8 @@ private slots:
         }
         if (schaden == Schaden::GrossesVerschwunden)
             QVERIFY(kopiere("HINTERGRUND-3840x2160.BMP"));
+        if (schaden == Schaden::GrossesEineRoehre)
+            QCOMPARE(::mkfifo(QFile::encodeName(gross).constData(), 0600), 0);
 
         Hintergrund hintergrund(InOrdner(ordner.path()));
         if (schaden == Schaden::GrossesVerschwunden)

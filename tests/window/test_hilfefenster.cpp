@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <sys/stat.h>
+
 using namespace wuxo;
 
 class TestHilfefenster : public QObject {
@@ -19,29 +21,29 @@ private slots:
     // folder.
     void ZeigtDieHilfeOderSagtWasFehlt_data()
     {
-        QTest::addColumn<bool>("anlegen");
-        QTest::addColumn<bool>("alsOrdner");
+        QTest::addColumn<QString>("art");
         QTest::addColumn<QStringList>("erwartet");
 
-        QTest::newRow("file present") << true << false
-                                      << QStringList{"Spielregeln", "Äpfel für die Schlange", "größer"};
-        QTest::newRow("file missing") << false << false
-                                      << QStringList{"nicht gefunden", "/WUXO.HTML"};
-        QTest::newRow("folder in its place") << true << true
-                                             << QStringList{"nicht gefunden", "/WUXO.HTML"};
+        const QStringList fehlt{"nicht gefunden", "/WUXO.HTML"};
+        QTest::newRow("file present") << "datei" << QStringList{"Spielregeln", "Äpfel für die Schlange", "größer"};
+        QTest::newRow("file missing") << "fehlt" << fehlt;
+        QTest::newRow("folder in its place") << "ordner" << fehlt;
+        // Nobody writes to it: opened as a file, it would never answer.
+        QTest::newRow("pipe in its place") << "fifo" << fehlt;
     }
 
     void ZeigtDieHilfeOderSagtWasFehlt()
     {
-        QFETCH(bool, anlegen);
-        QFETCH(bool, alsOrdner);
+        QFETCH(QString, art);
         QFETCH(QStringList, erwartet);
 
         QTemporaryDir ordner;
         QVERIFY(ordner.isValid());
-        if (anlegen && alsOrdner) {
+        if (art == "ordner") {
             QVERIFY(QDir(ordner.path()).mkdir("WUXO.HTML"));
-        } else if (anlegen) {
+        } else if (art == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(ordner.filePath("WUXO.HTML")).constData(), 0600), 0);
+        } else if (art == "datei") {
             QFile datei(ordner.filePath("WUXO.HTML"));
             QVERIFY(datei.open(QIODevice::WriteOnly));
             datei.write("<!DOCTYPE html><html lang=\"de\"><head><meta charset=\"utf-8\"><title>Hilfe</title></head>"

@@ -9,6 +9,8 @@
 pulse_pid=
 stoppe_pulseaudio() {
   if [ -n "$pulse_pid" ]; then
+    # A server stopped by a test would not end otherwise.
+    kill -CONT "$pulse_pid" 2>/dev/null || true
     kill "$pulse_pid" 2>/dev/null || true
     wait "$pulse_pid" 2>/dev/null || true
   fi
@@ -17,15 +19,21 @@ stoppe_pulseaudio() {
 # After the X session's clean-up, which reports a failure by the exit status.
 trap 'aufraeumen; stoppe_pulseaudio' EXIT
 
-# Starts the server with its runtime, state and client settings inside the
-# work folder, and points the programs started afterwards at it. Clients never
+# Points the programs started afterwards at the server, running or not, with
+# its runtime, state and client settings inside the work folder. Clients never
 # start a server of their own: with this one gone, there is none.
-starte_pulseaudio() {
+pulseaudio_umgebung() {
   local ordner=$arbeit/pulse
   mkdir -m 700 -p "$ordner"
   echo "autospawn = no" >"$ordner/client.conf"
   export PULSE_RUNTIME_PATH=$ordner PULSE_STATE_PATH=$ordner PULSE_CLIENTCONFIG=$ordner/client.conf
   export PULSE_SERVER=unix:$ordner/native
+}
+
+# Starts the server where pulseaudio_umgebung points.
+starte_pulseaudio() {
+  local ordner=$arbeit/pulse
+  pulseaudio_umgebung
   # No session bus: the server would otherwise start one on the X display.
   DBUS_SESSION_BUS_ADDRESS=disabled: pulseaudio -n --daemonize=no --use-pid-file=no \
     --exit-idle-time=-1 --log-target=file:"$ordner/log" \

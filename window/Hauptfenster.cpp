@@ -75,10 +75,13 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, 
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, Abgesichert([this] { spiel.Tick(); }));
 
-    if (!klang.Verfuegbar()) {
-        mm_Datei_Sound->setChecked(false);
-        mm_Datei_Sound->setEnabled(false);
-    }
+    // "Sound" is offered while a sound server is reachable, with the player's
+    // choice kept across the times it is not.
+    connect(mm_Datei_Sound, &QAction::triggered, this, [this](bool an) { soundGewuenscht = an; });
+    connect(&klang, &Klang::VerfuegbarGeaendert, this, [this](bool verfuegbar) {
+        mm_Datei_Sound->setEnabled(verfuegbar);
+        mm_Datei_Sound->setChecked(verfuegbar && soundGewuenscht);
+    });
     // The steering keys reach the game whatever has the focus in this window.
     qApp->installEventFilter(this);
     WaehleStufe(mm_Datei_Spielstaerke_Anfaenger, Anfaenger);
@@ -253,6 +256,12 @@ bool Hauptfenster::MenueleisteHatDieTastatur() const
 
 bool Hauptfenster::eventFilter(QObject* ziel, QEvent* ereignis)
 {
+    // The sound server is looked for once the board is on screen: the first
+    // frame waits for no sound, and the first sound is due a tick after F2.
+    if (ereignis->type() == QEvent::Paint && ziel == brett && !klangGestartet) {
+        klangGestartet = true;
+        QMetaObject::invokeMethod(this, Abgesichert([this] { klang.Starte(); }), Qt::QueuedConnection);
+    }
     if (ereignis->type() != QEvent::KeyPress)
         return false;
     auto* widget = qobject_cast<QWidget*>(ziel);

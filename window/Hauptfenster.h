@@ -94,6 +94,9 @@ private:
     Spielbrett* brett;
     Spiel spiel;
     Klang klang;
+    bool klangGestartet = false;
+    // The player's choice in "Sound", which stays while no server is there.
+    bool soundGewuenscht = true;
     QPointer<Hilfefenster> hilfe;
     LaufendeKopie kopie;
 };

@@ -4,48 +4,52 @@
 
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
-#include <map>
 #include <memory>
-
-struct Mix_Chunk;
 
 namespace wuxo {
 
-// The game's three sound effects, decoded once when the window is made and
-// mixed into one output stream that stays open for the whole run: a request
-// starts its effect over whatever still rings and returns at once, even ten
-// times a second.
-class Klang {
+class Klangserver;
+
+// The game's three sound effects, played through the desktop's sound server.
+// A request returns at once, even ten times a second, whatever the server
+// does; and whether sound is available follows the server through the run:
+// one that starts late, or comes back after a restart, is used again.
+class Klang : public QObject {
+    Q_OBJECT
+
 public:
     // Where each effect's file lies, given its name.
     using Fundort = std::function<QString(const QString& Datei)>;
 
-    // Opens the output and reads each effect from where `fundort` says it
-    // lies. Without an output nothing is read, and playing stays silent.
-    explicit Klang(const Fundort& fundort);
-    ~Klang();
-    Klang(const Klang&) = delete;
-    Klang& operator=(const Klang&) = delete;
+    explicit Klang(Fundort fundort, QObject* eltern = nullptr);
+    ~Klang() override;
 
-    // Whether an output could be opened when this object was made.
-    bool Verfuegbar() const;
+    // Reads the effects from where the `fundort` says and starts looking for
+    // the sound server. Until then nothing is played: the program calls it
+    // once its window is on screen, so the first frame waits for neither.
+    void Starte();
+
+    // Whether a sound server was reachable when last heard of.
+    bool Verfuegbar() const { return verfuegbar; }
 
     // Starts the named effect ("STEP.WAV", "FUTTER.WAV", "ENDE.WAV") and
-    // returns at once. A file that was missing or could not be decoded plays
-    // nothing, silently, as does any other name; so does an output that went
-    // away during the run.
+    // returns at once. A file that was missing, not a sound file or too large
+    // plays nothing, silently, as does any other name.
     void Spiele(const QString& Datei);
 
-private:
-    struct Freigabe {
-        void operator()(Mix_Chunk* effekt) const;
-    };
+signals:
+    // A sound server became reachable, or the one in use went away; the first
+    // attempt after `Starte` reports either way.
+    void VerfuegbarGeaendert(bool verfuegbar);
 
-    bool verfuegbar;
-    std::map<QString, std::unique_ptr<Mix_Chunk, Freigabe>> effekte;
+private:
+    Fundort fundort;
+    bool verfuegbar = false;
+    std::unique_ptr<Klangserver> server;
 };
 
 } // namespace wuxo

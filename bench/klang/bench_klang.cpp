@@ -7,7 +7,7 @@
 // same file, the floor of what a client of the server can do. Each repetition
 // measures both, so a busy moment of the machine slows both alike.
 //
-// Needs a PulseAudio server whose default sink is the one to listen at:
+// Needs a sound server whose default sink is the one to listen at:
 // bench/klang/messe_klang.sh starts one and runs this.
 
 #include "window/AppPfad.h"
@@ -19,15 +19,18 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -62,20 +65,25 @@ public:
     }
 
     // Seconds from `ausloesen` to the first sound at the sink after at least
-    // 100 ms of quiet; negative when nothing is heard within two seconds.
-    double Latenz(const std::function<void()>& ausloesen)
+    // 100 ms of quiet; nothing when nothing is heard within two seconds.
+    std::optional<double> Latenz(const std::function<void()>& ausloesen)
     {
         while (Uhr::now() - zuletztLaut.load() < 100ms)
             std::this_thread::sleep_for(1ms);
         erster = Uhr::time_point{};
-        wartet = true;
         const auto start = Uhr::now();
+        wartet = true;
         ausloesen();
         while (wartet && Uhr::now() - start < 2s)
             std::this_thread::sleep_for(100us);
         wartet = false;
         const auto gehoert = erster.load();
-        return gehoert == Uhr::time_point{} ? -1.0 : std::chrono::duration<double>(gehoert - start).count();
+        if (gehoert == Uhr::time_point{})
+            return std::nullopt;
+        // A fast sound lands in the block being read when it is asked for,
+        // and reckoned back from the block's arrival its start may seem to
+        // come before the request: it came with it.
+        return std::chrono::duration<double>(std::max(gehoert, start) - start).count();
     }
 
 private:
@@ -113,39 +121,54 @@ private:
     std::atomic<Uhr::time_point> zuletztLaut{};
 };
 
+double Median(std::vector<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    const std::size_t mitte = werte.size() / 2;
+    return werte.size() % 2 ? werte[mitte] : (werte[mitte - 1] + werte[mitte]) / 2;
+}
+
+// One run of many iterations with the medians as counters: Google Benchmark's
+// own statistics over repetitions fall over when one of them ends early.
 void BM_ErsterTon(benchmark::State& state)
 {
     static wuxo::Klang klang(wuxo::AppDatei);
     static Lauscher lauscher;
+    klang.Starte();
+    for (const auto bis = Uhr::now() + 5s; !klang.Verfuegbar() && Uhr::now() < bis;)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     if (!klang.Verfuegbar()) {
         state.SkipWithError("keine Klangausgabe");
         return;
     }
+    // The voices follow the connection within a few milliseconds.
+    std::this_thread::sleep_for(200ms);
     const std::string datei = wuxo::AppDatei("STEP.WAV").toStdString();
+    std::vector<double> boeden, eigene;
     for (auto _ : state) {
         pid_t paplay = 0;
-        const double boden = lauscher.Latenz([&] {
+        const auto boden = lauscher.Latenz([&] {
             const char* argumente[] = {"paplay", datei.c_str(), nullptr};
             posix_spawnp(&paplay, "paplay", nullptr, nullptr, const_cast<char**>(argumente), environ);
         });
         waitpid(paplay, nullptr, 0);
-        const double eigen = lauscher.Latenz([&] { klang.Spiele("STEP.WAV"); });
-        if (boden < 0 || eigen < 0) {
-            state.SkipWithError(boden < 0 ? "paplay blieb stumm" : "Klang blieb stumm");
-            return;
+        const auto eigen = lauscher.Latenz([&] { klang.Spiele("STEP.WAV"); });
+        if (!boden || !eigen) {
+            state.SkipWithError(!boden ? "paplay blieb stumm" : "Klang blieb stumm");
+            break;
         }
-        state.SetIterationTime(eigen);
-        state.counters["paplay_ms"] = boden * 1e3;
-        state.counters["Klang_ms"] = eigen * 1e3;
-        state.counters["Klang_durch_paplay"] = eigen / boden;
+        state.SetIterationTime(*eigen);
+        boeden.push_back(*boden);
+        eigene.push_back(*eigen);
     }
+    if (eigene.empty())
+        return;
+    state.counters["paplay_ms"] = Median(boeden) * 1e3;
+    state.counters["Klang_ms"] = Median(eigene) * 1e3;
+    state.counters["Klang_durch_paplay"] = Median(eigene) / Median(boeden);
+    state.counters["Klang_ms_hoechstens"] = *std::max_element(eigene.begin(), eigene.end()) * 1e3;
 }
-BENCHMARK(BM_ErsterTon)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(40)
-    ->ReportAggregatesOnly();
+BENCHMARK(BM_ErsterTon)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 } // namespace
 

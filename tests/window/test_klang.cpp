@@ -6,18 +6,21 @@
 #include "window/AppPfad.h"
 #include "tests/klang/Einsaetze.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace wuxo;
 
-// The effects play through SDL's "disk" output, which writes what the mixer
-// hands on to a file in real time instead of to a sound server: what lands
-// there is what a player would hear.
+// Runs on a sound server of its own (tests/klang/mit_klangserver.sh) whose
+// only sink is recorded into the file named by WUXO_AUFNAHME: what lands there
+// is what a player would hear.
 class TestKlang : public QObject {
     Q_OBJECT
 
@@ -26,49 +29,92 @@ private slots:
     {
         ordner = std::make_unique<QTemporaryDir>();
         QVERIFY(ordner->isValid());
-        ausgabe = ordner->filePath("ausgabe.raw");
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(ausgabe));
+        aufnahme = qEnvironmentVariable("WUXO_AUFNAHME");
+        QVERIFY2(!aufnahme.isEmpty(), "WUXO_AUFNAHME fehlt: mit tests/klang/mit_klangserver.sh starten");
+        beginn = QFileInfo(aufnahme).size() & ~qint64{1};
     }
 
-    // Whatever lies in the folder, and whether or not there is an output,
-    // asking for a sound returns without a fault.
+    // Whatever lies at the effects' places, starting returns at once and
+    // playing returns without a fault; nothing that is not a sound is heard.
     void SpieltOhneFehlerWasEsGibt_data()
     {
-        QTest::addColumn<QByteArray>("treiber");
-        QTest::addColumn<QByteArray>("inhalt");
-        QTest::addColumn<bool>("verfuegbar");
-        QTest::newRow("files missing") << QByteArray("disk") << QByteArray() << true;
-        QTest::newRow("files damaged") << QByteArray("disk") << QByteArray("RIFF\x10\0\0\0WAVEfmt ", 16) << true;
-        QTest::newRow("files empty") << QByteArray("disk") << QByteArray("") << true;
-        QTest::newRow("no output") << QByteArray("keiner") << QByteArray() << false;
+        QTest::addColumn<QString>("art");
+        QTest::newRow("files missing") << "fehlt";
+        QTest::newRow("files damaged") << "kaputt";
+        QTest::newRow("files empty") << "leer";
+        QTest::newRow("pipes in their place") << "fifo";
+        QTest::newRow("files far too large") << "riesig";
     }
 
     void SpieltOhneFehlerWasEsGibt()
     {
-        QFETCH(QByteArray, treiber);
-        QFETCH(QByteArray, inhalt);
-        QFETCH(bool, verfuegbar);
-        qputenv("SDL_AUDIODRIVER", treiber);
-        if (!inhalt.isNull()) {
-            for (const char* name : {"STEP.WAV", "FUTTER.WAV", "ENDE.WAV"}) {
-                QFile datei(ordner->filePath(name));
+        QFETCH(QString, art);
+        for (const char* name : {"STEP.WAV", "FUTTER.WAV", "ENDE.WAV"}) {
+            const QString pfad = ordner->filePath(name);
+            QFile datei(pfad);
+            if (art == "fifo")
+                QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+            else if (art != "fehlt")
                 QVERIFY(datei.open(QIODevice::WriteOnly));
-                datei.write(inhalt);
+            if (art == "kaputt")
+                datei.write(QByteArray("RIFF\x10\0\0\0WAVEfmt ", 16));
+            if (art == "riesig") {
+                // A real sound at the start, then a gigabyte of nothing.
+                QFile echt(AppDatei(name));
+                QVERIFY(echt.open(QIODevice::ReadOnly));
+                datei.write(echt.readAll());
+                QVERIFY(datei.resize(qint64{1} << 30));
             }
         }
 
         Klang klang([this](const QString& datei) { return ordner->filePath(datei); });
-        QCOMPARE(klang.Verfuegbar(), verfuegbar);
+        QSignalSpy verfuegbar(&klang, &Klang::VerfuegbarGeaendert);
+        QElapsedTimer uhr;
+        uhr.start();
+        klang.Starte();
+        QCOMPARE_LT(uhr.elapsed(), 1000);
+        QTRY_COMPARE(verfuegbar.size(), 1);
+        QCOMPARE(verfuegbar.front().front().toBool(), true);
         for (const char* name : {"STEP.WAV", "FUTTER.WAV", "ENDE.WAV", "UNBEKANNT.WAV", ""})
             klang.Spiele(QString::fromLatin1(name));
+        // Anything played would be heard within a fraction of this.
+        QTest::qWait(500);
+        QCOMPARE(Einsaetze().size(), std::size_t(0));
+    }
+
+    // Sound is available exactly while a server is reachable.
+    void MeldetObEinServerDaIst_data()
+    {
+        QTest::addColumn<QByteArray>("server");
+        QTest::addColumn<bool>("verfuegbar");
+        QTest::newRow("server running") << qgetenv("PULSE_SERVER") << true;
+        QTest::newRow("no server") << QByteArray("unix:/nirgends/native") << false;
+    }
+
+    void MeldetObEinServerDaIst()
+    {
+        QFETCH(QByteArray, server);
+        QFETCH(bool, verfuegbar);
+        const QByteArray bisher = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", server);
+        Klang klang(AppDatei);
+        QSignalSpy meldungen(&klang, &Klang::VerfuegbarGeaendert);
+        klang.Starte();
+        QTRY_COMPARE(meldungen.size(), 1);
+        qputenv("PULSE_SERVER", bisher);
+        QCOMPARE(meldungen.front().front().toBool(), verfuegbar);
+        QCOMPARE(klang.Verfuegbar(), verfuegbar);
     }
 
     // Played again and again, an effect is heard every time.
     void ErklingtJedesMal()
     {
         Klang klang(AppDatei);
-        QVERIFY(klang.Verfuegbar());
+        QSignalSpy verfuegbar(&klang, &Klang::VerfuegbarGeaendert);
+        klang.Starte();
+        QTRY_VERIFY(klang.Verfuegbar());
+        // The voices follow the connection closely.
+        QTest::qWait(100);
         for (int mal = 1; mal <= 30; ++mal) {
             klang.Spiele("STEP.WAV");
             QTRY_COMPARE_WITH_TIMEOUT(Einsaetze().size(), std::size_t(mal), 2000);
@@ -76,8 +122,8 @@ private slots:
     }
 
     // An effect asked for while another rings plays over it: neither the one
-    // ringing is cut off nor the new one dropped, so the end sound is heard
-    // for its whole second either way.
+    // ringing is cut off nor the new one dropped or held back, so the end
+    // sound is heard for its whole second either way.
     void ErklingtUeberDemVorigen_data()
     {
         QTest::addColumn<QString>("erst");
@@ -91,25 +137,31 @@ private slots:
         QFETCH(QString, erst);
         QFETCH(QString, dann);
         Klang klang(AppDatei);
+        klang.Starte();
+        QTRY_VERIFY(klang.Verfuegbar());
+        QTest::qWait(100);
         klang.Spiele(erst);
         klang.Spiele(dann);
         QTRY_COMPARE_WITH_TIMEOUT(Einsaetze().size(), std::size_t(1), 3000);
         QCOMPARE_GE(Einsaetze().front().DauerMs, 900);
+        QCOMPARE_LE(Einsaetze().front().DauerMs, 1100);
     }
 
 private:
+    // The sounds recorded since the test began.
     std::vector<Einsatz> Einsaetze() const
     {
-        QFile datei(ausgabe);
-        if (!datei.open(QIODevice::ReadOnly))
+        QFile datei(aufnahme);
+        if (!datei.open(QIODevice::ReadOnly) || !datei.seek(beginn))
             return {};
         const QByteArray bytes = datei.readAll();
         const std::span proben(reinterpret_cast<const std::int16_t*>(bytes.constData()), bytes.size() / 2);
-        return FindeEinsaetze(proben, 2, 44100);
+        return FindeEinsaetze(proben, 1, 44100);
     }
 
     std::unique_ptr<QTemporaryDir> ordner;
-    QString ausgabe;
+    QString aufnahme;
+    qint64 beginn = 0;
 };
 
 QTEST_GUILESS_MAIN(TestKlang)

@@ -1,0 +1,242 @@
+// SPDX-FileCopyrightText: 2026 The Wuxo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/Klangserver.h"
+
+#include <pulse/context.h>
+#include <pulse/mainloop-api.h>
+#include <pulse/proplist.h>
+#include <pulse/stream.h>
+#include <pulse/thread-mainloop.h>
+#include <pulse/timeval.h>
+
+#include <algorithm>
+#include <sys/time.h>
+
+namespace wuxo {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A voice holds this much sound at most: more than any effect, so each is
+// written whole. The server asks for more only each time the voice has
+// played a fifth of a second, and never while it is idle.
+constexpr auto Puffer = 1200ms;
+constexpr auto Nachfrage = 200ms;
+
+// How often a lost server is looked for: it is heard again well within a
+// second of coming back, and a failed attempt costs a socket that is not
+// there.
+constexpr pa_usec_t Wiederholung = 300 * PA_USEC_PER_MSEC;
+
+std::uint32_t Bytes(const pa_sample_spec& format, std::chrono::microseconds dauer)
+{
+    return static_cast<std::uint32_t>(pa_usec_to_bytes(static_cast<pa_usec_t>(dauer.count()), &format));
+}
+
+bool GleichesFormat(const Effekt& a, const Effekt& b)
+{
+    return a.Abtastrate == b.Abtastrate && a.Kanaele == b.Kanaele;
+}
+
+// The effects live as long as the voices they are written to: the server's
+// copy refers to them, there is nothing to free.
+void Behalten(void*) {}
+
+} // namespace
+
+Klangserver::Klangserver(std::map<QString, Effekt> effekte_, QByteArray stromname_, Meldung erreichbarkeit_)
+    : effekte(std::move(effekte_)),
+      stromname(std::move(stromname_)),
+      erreichbarkeit(std::move(erreichbarkeit_)),
+      schleife(pa_threaded_mainloop_new()),
+      api(pa_threaded_mainloop_get_api(schleife))
+{
+    const Effekt vorbild = effekte.empty() ? Effekt{44100, 1, {}} : effekte.begin()->second;
+    std::erase_if(effekte, [&](const auto& effekt) { return !GleichesFormat(effekt.second, vorbild); });
+    format = {PA_SAMPLE_S16NE, static_cast<std::uint32_t>(vorbild.Abtastrate),
+              static_cast<std::uint8_t>(vorbild.Kanaele)};
+    if (!pa_sample_spec_valid(&format)) {
+        effekte.clear();
+        format = {PA_SAMPLE_S16NE, 44100, 1};
+    }
+    for (const auto& [name, effekt] : effekte)
+        laengstesEffektBytes = std::max(laengstesEffektBytes, effekt.Proben.size() * sizeof(std::int16_t));
+
+    pa_threaded_mainloop_set_name(schleife, "Wuxo-Klang");
+    // Even the first attempt runs in the server's thread: reading the
+    // client settings and the cookie is no work for the window's thread.
+    pa_mainloop_api_once(api, [](pa_mainloop_api*, void* selbst) { static_cast<Klangserver*>(selbst)->Verbinde(); },
+                         this);
+    pa_threaded_mainloop_start(schleife);
+}
+
+Klangserver::~Klangserver()
+{
+    pa_threaded_mainloop_stop(schleife);
+    verlustGemeldet = true;
+    Verloren();
+    if (neuerVersuch)
+        api->time_free(neuerVersuch);
+    pa_threaded_mainloop_free(schleife);
+}
+
+void Klangserver::Verbinde()
+{
+    verlustGemeldet = false;
+    pa_proplist* eigenschaften = pa_proplist_new();
+    pa_proplist_sets(eigenschaften, PA_PROP_APPLICATION_NAME, "Wuxo");
+    pa_proplist_sets(eigenschaften, PA_PROP_APPLICATION_ID, "io.github.wuxo.Wuxo");
+    pa_proplist_sets(eigenschaften, PA_PROP_APPLICATION_ICON_NAME, "io.github.wuxo.Wuxo");
+    pa_proplist_sets(eigenschaften, PA_PROP_MEDIA_ROLE, "game");
+    kontext = pa_context_new_with_proplist(api, "Wuxo", eigenschaften);
+    pa_proplist_free(eigenschaften);
+    if (!kontext) {
+        PlaneNeuenVersuch();
+        return;
+    }
+    pa_context_set_state_callback(kontext, KontextZustand, this);
+    // A server is never started for the game: without one it stays silent.
+    if (pa_context_connect(kontext, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        Verloren();
+}
+
+void Klangserver::KontextZustand(pa_context* kontext, void* selbst)
+{
+    auto& server = *static_cast<Klangserver*>(selbst);
+    switch (pa_context_get_state(kontext)) {
+    case PA_CONTEXT_READY:
+        server.ErzeugeStimmen();
+        server.Melde(true);
+        break;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        // Not inside libpulse's own call: the context is let go there.
+        if (!std::exchange(server.verlustGemeldet, true))
+            pa_mainloop_api_once(server.api, NachVerlust, selbst);
+        break;
+    default:
+        break;
+    }
+}
+
+void Klangserver::StromZustand(pa_stream* strom, void* selbst)
+{
+    auto& server = *static_cast<Klangserver*>(selbst);
+    const pa_stream_state_t zustand = pa_stream_get_state(strom);
+    // A voice the server dropped (it stalled too long, or was restarted
+    // under it) comes back with a fresh connection.
+    if ((zustand == PA_STREAM_FAILED || zustand == PA_STREAM_TERMINATED) && !std::exchange(server.verlustGemeldet, true))
+        pa_mainloop_api_once(server.api, NachVerlust, selbst);
+}
+
+void Klangserver::NachVerlust(pa_mainloop_api*, void* selbst)
+{
+    static_cast<Klangserver*>(selbst)->Verloren();
+}
+
+void Klangserver::ErzeugeStimmen()
+{
+    pa_buffer_attr puffer{};
+    puffer.maxlength = static_cast<std::uint32_t>(-1);
+    puffer.tlength = std::max<std::uint32_t>(Bytes(format, Puffer), static_cast<std::uint32_t>(laengstesEffektBytes));
+    // A single frame starts a voice that has played out: an effect is heard
+    // as soon as it arrives, and nothing keeps playing silence after it.
+    puffer.prebuf = static_cast<std::uint32_t>(pa_frame_size(&format));
+    puffer.minreq = Bytes(format, Nachfrage);
+    puffer.fragsize = static_cast<std::uint32_t>(-1);
+    for (Stimme& stimme : stimmen) {
+        stimme.strom = pa_stream_new(kontext, stromname.constData(), &format, nullptr);
+        stimme.freiAb = {};
+        if (!stimme.strom)
+            continue;
+        pa_stream_set_state_callback(stimme.strom, StromZustand, this);
+        pa_stream_connect_playback(stimme.strom, nullptr, &puffer, PA_STREAM_NOFLAGS, nullptr, nullptr);
+    }
+}
+
+void Klangserver::Verloren()
+{
+    for (Stimme& stimme : stimmen) {
+        if (!stimme.strom)
+            continue;
+        pa_stream_set_state_callback(stimme.strom, nullptr, nullptr);
+        if (PA_STREAM_IS_GOOD(pa_stream_get_state(stimme.strom)))
+            pa_stream_disconnect(stimme.strom);
+        pa_stream_unref(stimme.strom);
+        stimme.strom = nullptr;
+    }
+    if (kontext) {
+        pa_context_set_state_callback(kontext, nullptr, nullptr);
+        pa_context_disconnect(kontext);
+        pa_context_unref(kontext);
+        kontext = nullptr;
+    }
+    if (pa_threaded_mainloop_in_thread(schleife)) {
+        Melde(false);
+        PlaneNeuenVersuch();
+    }
+}
+
+void Klangserver::PlaneNeuenVersuch()
+{
+    timeval wann{};
+    pa_timeval_add(pa_gettimeofday(&wann), Wiederholung);
+    if (neuerVersuch) {
+        api->time_restart(neuerVersuch, &wann);
+        return;
+    }
+    neuerVersuch = api->time_new(
+        api, &wann,
+        [](pa_mainloop_api* api, pa_time_event* ereignis, const timeval*, void* selbst) {
+            auto& server = *static_cast<Klangserver*>(selbst);
+            api->time_free(ereignis);
+            server.neuerVersuch = nullptr;
+            server.Verbinde();
+        },
+        this);
+}
+
+void Klangserver::Melde(bool erreichbar)
+{
+    if (gemeldet == erreichbar)
+        return;
+    gemeldet = erreichbar;
+    erreichbarkeit(erreichbar);
+}
+
+void Klangserver::Spiele(const QString& Datei)
+{
+    const auto gesucht = effekte.find(Datei);
+    if (gesucht == effekte.end())
+        return;
+    const Effekt& effekt = gesucht->second;
+    const std::size_t bytes = effekt.Proben.size() * sizeof(std::int16_t);
+    const auto dauer = std::chrono::microseconds(pa_bytes_to_usec(bytes, &format));
+
+    pa_threaded_mainloop_lock(schleife);
+    // The first idle voice, so that most effects go to the same one and the
+    // others stay asleep; while all ring, the one that falls silent first.
+    const auto jetzt = Uhr::now();
+    Stimme* frei = nullptr;
+    for (Stimme& stimme : stimmen) {
+        if (!stimme.strom || pa_stream_get_state(stimme.strom) != PA_STREAM_READY)
+            continue;
+        // A voice whose server stalls fills up and is passed over: what
+        // cannot be heard now is not heard late.
+        const std::size_t platz = pa_stream_writable_size(stimme.strom);
+        if (platz == static_cast<std::size_t>(-1) || platz < bytes)
+            continue;
+        if (!frei || std::max(stimme.freiAb, jetzt) < std::max(frei->freiAb, jetzt))
+            frei = &stimme;
+    }
+    if (frei) {
+        pa_stream_write(frei->strom, effekt.Proben.data(), bytes, Behalten, 0, PA_SEEK_RELATIVE);
+        frei->freiAb = std::max(jetzt, frei->freiAb) + dauer;
+    }
+    pa_threaded_mainloop_unlock(schleife);
+}
+
+} // namespace wuxo

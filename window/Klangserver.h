@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The Wuxo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "window/Effekt.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include <pulse/sample.h>
+
+struct pa_context;
+struct pa_mainloop_api;
+struct pa_stream;
+struct pa_threaded_mainloop;
+struct pa_time_event;
+
+namespace wuxo {
+
+// The desktop's sound server as the game uses it: a few playback streams
+// ("voices") that stay open and idle, each effect written whole to the voice
+// that is free soonest. A voice that has played out is stopped by the server
+// until the next effect arrives, so between sounds neither side wakes up.
+//
+// Everything that talks to the server runs in a thread of libpulse's own, so
+// connecting, a server that stalls or one that goes away never hold up the
+// caller. A lost server is looked for again a few times a second, and the
+// voices come back with it.
+class Klangserver {
+public:
+    // Called in the server's thread, whenever the server becomes reachable
+    // or stops being so, and once after the first attempt to reach it.
+    using Meldung = std::function<void(bool erreichbar)>;
+
+    // Starts looking for the server and returns at once. The voices play
+    // the format of the first effect; an effect in another format is left
+    // out. `stromname` names the voices in the desktop's volume control.
+    Klangserver(std::map<QString, Effekt> effekte, QByteArray stromname, Meldung erreichbarkeit);
+    ~Klangserver();
+    Klangserver(const Klangserver&) = delete;
+    Klangserver& operator=(const Klangserver&) = delete;
+
+    // Hands the named effect to a free voice and returns at once; without a
+    // server, a free voice or such an effect, nothing is played.
+    void Spiele(const QString& Datei);
+
+private:
+    using Uhr = std::chrono::steady_clock;
+
+    struct Stimme {
+        pa_stream* strom = nullptr;
+        // When what was written to it last has played out, as far as known.
+        Uhr::time_point freiAb{};
+    };
+
+    void Verbinde();
+    void ErzeugeStimmen();
+    void Verloren();
+    void PlaneNeuenVersuch();
+    void Melde(bool erreichbar);
+
+    static void KontextZustand(pa_context* kontext, void* selbst);
+    static void StromZustand(pa_stream* strom, void* selbst);
+    static void NachVerlust(pa_mainloop_api* api, void* selbst);
+
+    std::map<QString, Effekt> effekte;
+    QByteArray stromname;
+    Meldung erreichbarkeit;
+    pa_sample_spec format{};
+    std::size_t laengstesEffektBytes = 0;
+
+    pa_threaded_mainloop* schleife;
+    pa_mainloop_api* api;
+    pa_context* kontext = nullptr;
+    pa_time_event* neuerVersuch = nullptr;
+    bool verlustGemeldet = false;
+    std::optional<bool> gemeldet;
+    std::array<Stimme, 3> stimmen;
+};
+
+} // namespace wuxo

@@ -5,7 +5,6 @@
 // The real main window on the offscreen platform: play states, menu, game
 // over, modal windows and the steering keys.
 #include "window/Hauptfenster.h"
-#include "window/AppPfad.h"
 #include "window/Hilfefenster.h"
 #include "highscore/Hitliste.h"
 #include "window/Infobox.h"
@@ -479,13 +478,11 @@ private slots:
         PruefeMenue(Zustand::Bereit);
     }
 
+    // "Sound" starts on and offered; whether a sound server is there is
+    // learnt once the window is on screen (greying it is the sound tests').
     void soundschalter()
     {
-        if (!Klang(AppDatei).Verfuegbar()) {
-            QVERIFY(!Aktion("mm_Datei_Sound")->isChecked());
-            QVERIFY(!Aktion("mm_Datei_Sound")->isEnabled());
-            return;
-        }
+        QVERIFY(Aktion("mm_Datei_Sound")->isEnabled());
         QVERIFY(Aktion("mm_Datei_Sound")->isChecked());
         Aktion("mm_Datei_Sound")->trigger();
         QVERIFY(!Aktion("mm_Datei_Sound")->isChecked());

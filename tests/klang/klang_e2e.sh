@@ -113,9 +113,14 @@ starte_spiel() {
   starte_programm "$programm"
   warte 20 hauptfenster_offen || fall_fehler "kein Fenster nach dem Start"
   xdotool windowfocus --sync "$(hauptfenster)"
-  # "Sound" is the third item of "Datei" that takes the keyboard focus.
-  [ "$klang" = aus ] && xdotool key alt+d Down Down Return
+  [ "$klang" = aus ] && xdotool key alt+d o
   [ "$stufe" = profi ] && xdotool key alt+d t p
+  if [ "$ereignis" = spaet ]; then
+    # The server comes 3 s after the program, however long it takes to start.
+    warte_bis $(($(jetzt_ms) + 3000))
+    starte_server
+    nimm_auf nachher
+  fi
   f2_ms=$(jetzt_ms)
   xdotool key F2
 }
@@ -168,9 +173,6 @@ spiele_fall() {
       im_takt 400 1000 || fall_fehler "die Klänge nach dem Neustart folgen nicht im Takt von 400 ms"
       ;;
     spaet)
-      warte_bis $((f2_ms + 3000))
-      starte_server
-      nimm_auf nachher
       endet_rechtzeitig $anfaenger_ms
       warte_auf_den_nachklang
       warte 5 folge_endet || fall_fehler "das Ende ist nicht zu hören"

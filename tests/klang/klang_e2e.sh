@@ -126,12 +126,14 @@ starte_spiel() {
 }
 
 # Fails unless the game reached its end, the high-score dialog, within
-# `dauer` of F2 and a second more: it never stood still.
+# `dauer` of F2 and 3 s more: the dialog and finding it take their time on a
+# busy machine, a game held up by a stalled server 5 s. Shorter hold-ups show
+# in the time between the sounds.
 endet_rechtzeitig() {
   local dauer=$1
   warte $((dauer / 1000 + 10)) bestenliste_offen || fall_fehler "das Spiel erreicht die Bestenliste nicht"
   local gedauert=$(($(jetzt_ms) - f2_ms))
-  [ "$gedauert" -le $((dauer + 1000)) ] || fall_fehler "das Spiel dauerte $gedauert ms statt $dauer ms"
+  [ "$gedauert" -le $((dauer + 3000)) ] || fall_fehler "das Spiel dauerte $gedauert ms statt $dauer ms"
 }
 
 spiele_fall() {

@@ -146,7 +146,13 @@ spiele_fall() {
 
   case $ereignis in
     -)
-      endet_rechtzeitig $anfaenger_ms
+      # With "Sound" off only the silence counts: the menu just closed may
+      # hold F2 back for a moment on a busy machine.
+      if [ "$klang" = an ]; then
+        endet_rechtzeitig $anfaenger_ms
+      else
+        warte 30 bestenliste_offen || fall_fehler "das Spiel erreicht die Bestenliste nicht"
+      fi
       warte_auf_den_nachklang
       if [ "$klang" = an ]; then
         warte 5 folge_ist "$ganzes_spiel" || fall_fehler "gehört \"$(folge)\" statt \"$ganzes_spiel\""

@@ -76,7 +76,7 @@ struct Tisch {
 
     void PruefeGroesse(benchmark::State& state, QSize client)
     {
-        if (brett.Leinwand().size() != client)
+        if (brett.Bild().size() != client)
             state.SkipWithError("the board did not rescale on the resize");
     }
 };
@@ -168,7 +168,7 @@ void Tick(benchmark::State& state)
         tisch.brett.ZeichneKopfBild(36, 25);
         tisch.brett.ZeichneSchwanzBild(35, 25);
         // Showing the step on screen finishes the painter, as reading does.
-        benchmark::DoNotOptimize(tisch.brett.Leinwand());
+        benchmark::DoNotOptimize(tisch.brett.Bild());
     }
 }
 BENCHMARK(Tick)->Apply(Bildschirme)->Unit(benchmark::kMicrosecond);

@@ -10,7 +10,10 @@
 
 #include <QAccessible>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QWindowStateChangeEvent>
+
+#include <algorithm>
 
 namespace wuxo {
 
@@ -19,7 +22,7 @@ Spielbrett::Spielbrett(const Spielzustand& zustand, const Hintergrund::Fundort& 
       zustand(zustand),
       HinterG(fundort)
 {
-    // The canvas covers every pixel it paints, so Qt need not clear first.
+    // Every paint covers its region, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     static const bool zugangEingerichtet = [] {
         QAccessible::installFactory(&Brettzugang::Fabrik);
@@ -35,8 +38,8 @@ bool Spielbrett::Minimiert() const
 
 QRect Spielbrett::Zellrechteck(std::int16_t X, std::int16_t Y) const
 {
-    const Pixelspanne waagerecht = Zellspanne(X, zellBreite, leinwandPixelProPixel);
-    const Pixelspanne senkrecht = Zellspanne(Y, zellHoehe, leinwandPixelProPixel);
+    const Pixelspanne waagerecht = Zellspanne(X, raster.zellBreite, raster.pixelProPixel);
+    const Pixelspanne senkrecht = Zellspanne(Y, raster.zellHoehe, raster.pixelProPixel);
     return QRect(waagerecht.anfang, senkrecht.anfang, waagerecht.ende - waagerecht.anfang,
                  senkrecht.ende - senkrecht.anfang);
 }
@@ -45,8 +48,6 @@ void Spielbrett::SkaliereSpielfeld()
 {
     if (Minimiert())
         return;
-    const std::int16_t breiteVorher = zellBreite;
-    const std::int16_t hoeheVorher = zellHoehe;
     zellBreite = Zellmass(std::int64_t{width()} * TwipsProPixel, zustand.AnzahlSpalten);
     zellHoehe = Zellmass(std::int64_t{height()} * TwipsProPixel, zustand.AnzahlZeilen);
     if (zellBreite < KleinsteZelle) {
@@ -60,22 +61,24 @@ void Spielbrett::SkaliereSpielfeld()
     feldBereit = false;
 
     // While the cell size and the pixel ratio stay, so do the tile sizes.
-    if (zellBreite != breiteVorher || zellHoehe != hoeheVorher || devicePixelRatio() != leinwandPixelProPixel)
+    const qreal pixelProPixel = devicePixelRatio();
+    if (zellBreite != raster.zellBreite || zellHoehe != raster.zellHoehe || pixelProPixel != raster.pixelProPixel)
         kacheln.VergissGroessen();
-    leinwandPixelProPixel = devicePixelRatio();
+    raster.zellBreite = zellBreite;
+    raster.zellHoehe = zellHoehe;
+    raster.pixelProPixel = pixelProPixel;
 
-    const QSize geraetegroesse = (QSizeF(size()) * leinwandPixelProPixel).toSize();
-    Scalepic = HinterG.Gestreckt(geraetegroesse);
-    if (Scalepic.isNull()) {
-        Scalepic = QImage(geraetegroesse, QImage::Format_RGB32);
-        Scalepic.fill(palette().color(QPalette::Window));
+    const QSize geraetegroesse = (QSizeF(size()) * pixelProPixel).toSize();
+    if (Scalepic.size() != geraetegroesse) {
+        // The old picture goes first, so that two full-size ones never live
+        // at once; a size beyond what memory holds leaves none.
+        Scalepic = QImage();
+        Scalepic = HinterG.Gestreckt(geraetegroesse);
+        if (Scalepic.isNull() && !geraetegroesse.isEmpty()) {
+            Scalepic = QImage(geraetegroesse, QImage::Format_RGB32);
+            Scalepic.fill(palette().color(QPalette::Window));
+        }
     }
-    BeendeMaler();
-    // A size beyond what memory holds leaves both images null: nothing is drawn.
-    if (Scalepic.isNull())
-        leinwand = QImage();
-    else if (leinwand.size() != Scalepic.size())
-        leinwand = QImage(Scalepic.size(), QImage::Format_RGB32);
 
     SpielFeldRefresh();
     feldBereit = true;
@@ -83,12 +86,15 @@ void Spielbrett::SkaliereSpielfeld()
 
 void Spielbrett::ZeichneHintergrund()
 {
-    if (leinwand.isNull())
-        return;
-    // The background has no transparency: drawn over the canvas, it replaces
-    // what lay there, as fast as a copy.
-    Maler().drawImage(0, 0, Scalepic);
-    ZeigeNeu(leinwand.rect());
+    // The grid of the level now played, its spare column and row included.
+    raster.spalten = zustand.AnzahlSpalten;
+    raster.zeilen = zustand.AnzahlZeilen;
+    const auto zellen = static_cast<std::size_t>(std::max(raster.spalten + 1, 0) * std::max(raster.zeilen + 1, 0));
+    schichten.resize(zellen);
+    // Cleared rather than replaced, each cell keeps its room for tiles.
+    for (std::vector<Kachel>& zelle : schichten)
+        zelle.clear();
+    ZeigeNeu(Scalepic.rect());
 }
 
 void Spielbrett::SpielFeldRefresh()
@@ -98,7 +104,11 @@ void Spielbrett::SpielFeldRefresh()
     // no requests of their own.
     ZeichneHintergrund();
     const bool schlange = !Minimiert();
-    for (std::int16_t x = 0; x < zustand.AnzahlSpalten && !leinwand.isNull(); ++x) {
+    const auto lege = [this](Kachel kachel, std::int16_t x, std::int16_t y) {
+        if (std::vector<Kachel>* zelle = Schichten(x, y))
+            zelle->push_back(kachel);
+    };
+    for (std::int16_t x = 0; x < zustand.AnzahlSpalten; ++x) {
         for (std::int16_t y = 0; y < zustand.AnzahlZeilen; ++y) {
             switch (zustand.Spielfeld(x, y)) {
             case Rechts:
@@ -106,108 +116,149 @@ void Spielbrett::SpielFeldRefresh()
             case Unten:
             case Oben:
                 if (schlange)
-                    MaleKachel(Kachel::Koerper, x, y);
+                    lege(Kachel::Koerper, x, y);
                 break;
             case Futter:
-                MaleKachel(Kachel::Futter, x, y);
+                lege(Kachel::Futter, x, y);
                 break;
             case Hindernis:
-                MaleKachel(Kachel::Hindernis, x, y);
+                lege(Kachel::Hindernis, x, y);
                 break;
             default:
                 break;
             }
             if (schlange && x == zustand.KopfX && y == zustand.KopfY)
-                MaleKachel(Kachel::Kopf, x, y);
+                lege(Kachel::Kopf, x, y);
             if (schlange && x == zustand.SchwanzX && y == zustand.SchwanzY)
-                MaleKachel(Kachel::Schwanz, x, y);
+                lege(Kachel::Schwanz, x, y);
         }
     }
     ZeigeStandardzeiger();
 }
 
-QPainter& Spielbrett::Maler()
+std::vector<Kachel>* Spielbrett::Schichten(std::int16_t X, std::int16_t Y)
 {
-    if (!leinwandMaler.isActive())
-        leinwandMaler.begin(&leinwand);
-    return leinwandMaler;
+    if (X < 0 || Y < 0 || X > raster.spalten || Y > raster.zeilen)
+        return nullptr;
+    return &schichten[static_cast<std::size_t>(X) * static_cast<std::size_t>(raster.zeilen + 1) +
+                      static_cast<std::size_t>(Y)];
 }
 
-void Spielbrett::BeendeMaler()
+void Spielbrett::Lege(Kachel kachel, std::int16_t X, std::int16_t Y)
 {
-    if (leinwandMaler.isActive())
-        leinwandMaler.end();
-}
-
-const QImage& Spielbrett::Leinwand()
-{
-    BeendeMaler();
-    return leinwand;
-}
-
-QRect Spielbrett::MaleKachel(Kachel kachel, std::int16_t X, std::int16_t Y)
-{
-    const QRect zelle = Zellrechteck(X, Y);
-    if (zelle.isEmpty())
-        return {};
-    Maler().drawImage(zelle.topLeft(), kacheln.Bild(kachel, zelle.size()));
-    return zelle;
-}
-
-void Spielbrett::ZeichneEinzeln(Kachel kachel, std::int16_t X, std::int16_t Y)
-{
-    if (!leinwand.isNull())
-        ZeigeNeu(MaleKachel(kachel, X, Y));
+    std::vector<Kachel>* zelle = Schichten(X, Y);
+    if (!zelle || Scalepic.isNull())
+        return;
+    zelle->push_back(kachel);
+    ZeigeNeu(Zellrechteck(X, Y));
 }
 
 void Spielbrett::ZeichneKopfBild(std::int16_t X, std::int16_t Y)
 {
     if (!Minimiert())
-        ZeichneEinzeln(Kachel::Kopf, X, Y);
+        Lege(Kachel::Kopf, X, Y);
 }
 
 void Spielbrett::ZeichneKoerperBild(std::int16_t X, std::int16_t Y)
 {
     if (!Minimiert())
-        ZeichneEinzeln(Kachel::Koerper, X, Y);
+        Lege(Kachel::Koerper, X, Y);
 }
 
 void Spielbrett::ZeichneSchwanzBild(std::int16_t X, std::int16_t Y)
 {
     if (!Minimiert())
-        ZeichneEinzeln(Kachel::Schwanz, X, Y);
+        Lege(Kachel::Schwanz, X, Y);
 }
 
 void Spielbrett::ZeichneFutterBild(std::int16_t X, std::int16_t Y)
 {
-    ZeichneEinzeln(Kachel::Futter, X, Y);
+    Lege(Kachel::Futter, X, Y);
 }
 
 void Spielbrett::ZeichnehindernisBild(std::int16_t X, std::int16_t Y)
 {
-    ZeichneEinzeln(Kachel::Hindernis, X, Y);
+    Lege(Kachel::Hindernis, X, Y);
 }
 
 void Spielbrett::StelleHintergrundwiederher(std::int16_t X, std::int16_t Y)
 {
-    if (Minimiert() || leinwand.isNull())
+    std::vector<Kachel>* zelle = Schichten(X, Y);
+    if (Minimiert() || !zelle || Scalepic.isNull())
         return;
-    const QRect zelle = Zellrechteck(X, Y);
-    Maler().drawImage(zelle.topLeft(), Scalepic, zelle);
-    ZeigeNeu(zelle);
+    zelle->clear();
+    ZeigeNeu(Zellrechteck(X, Y));
 }
 
 void Spielbrett::ZeigeNeu(const QRect& geraetepixel)
 {
-    const QRect logisch = QRectF(QPointF(geraetepixel.topLeft()) / leinwandPixelProPixel,
-                                 QSizeF(geraetepixel.size()) / leinwandPixelProPixel)
+    // Every logical pixel that shares a device pixel with the change: Qt
+    // repaints at least the device pixels those cover.
+    const QRect logisch = QRectF(QPointF(geraetepixel.topLeft()) / raster.pixelProPixel,
+                                 QSizeF(geraetepixel.size()) / raster.pixelProPixel)
                               .toAlignedRect()
                               .intersected(rect());
-    // A tick draws into a cell up to three times; once asked, it is shown.
-    if (logisch.isEmpty() || eigeneAenderungen.contains(logisch))
+    if (logisch.isEmpty())
         return;
     eigeneAenderungen += logisch;
     update(logisch);
+}
+
+std::pair<int, int> Spielbrett::Zellen(int von, int bis, std::int16_t zellmass, std::int16_t anzahl) const
+{
+    if (zellmass <= 0 || anzahl < 0)
+        return {0, -1};
+    // A guess from the cell's width in device pixels, then set right by the
+    // one rule that places the edges.
+    const double breite = zellmass * raster.pixelProPixel / TwipsProPixel;
+    int erste = std::clamp(static_cast<int>(von / breite) - 1, 0, int{anzahl});
+    int letzte = std::clamp(static_cast<int>(bis / breite) + 1, 0, int{anzahl});
+    const auto spanne = [&](int zelle) { return Zellspanne(static_cast<std::int16_t>(zelle), zellmass, raster.pixelProPixel); };
+    while (erste < anzahl && spanne(erste).ende <= von)
+        ++erste;
+    while (letzte > 0 && spanne(letzte).anfang > bis)
+        --letzte;
+    return {erste, letzte};
+}
+
+void Spielbrett::Male(QPainter& maler, const QRegion& geraetebereich)
+{
+    for (const QRect& bereich : geraetebereich) {
+        // Each part is laid anew from the ground up and nothing beyond it is
+        // touched, so parts drawn at different times fit together exactly.
+        maler.setClipRect(bereich);
+        const QRect grund = bereich.intersected(Scalepic.rect());
+        if (!grund.isEmpty())
+            maler.drawImage(grund.topLeft(), Scalepic, grund);
+        // A client area grown while the cells were too small to redraw.
+        for (const QRect& rest : QRegion(bereich) - Scalepic.rect())
+            maler.fillRect(rest, palette().window());
+
+        const auto [ersteSpalte, letzteSpalte] = Zellen(bereich.left(), bereich.right(), raster.zellBreite, raster.spalten);
+        const auto [ersteZeile, letzteZeile] = Zellen(bereich.top(), bereich.bottom(), raster.zellHoehe, raster.zeilen);
+        for (int x = ersteSpalte; x <= letzteSpalte; ++x) {
+            for (int y = ersteZeile; y <= letzteZeile; ++y) {
+                const auto X = static_cast<std::int16_t>(x);
+                const auto Y = static_cast<std::int16_t>(y);
+                const std::vector<Kachel>* zelle = Schichten(X, Y);
+                if (!zelle || zelle->empty())
+                    continue;
+                const QRect rechteck = Zellrechteck(X, Y);
+                for (const Kachel kachel : *zelle)
+                    maler.drawImage(rechteck.topLeft(), kacheln.Bild(kachel, rechteck.size()));
+            }
+        }
+    }
+}
+
+QImage Spielbrett::Bild()
+{
+    if (Scalepic.isNull())
+        return {};
+    QImage bild(Scalepic.size(), QImage::Format_RGB32);
+    QPainter maler(&bild);
+    Male(maler, QRegion(bild.rect()));
+    return bild;
 }
 
 void Spielbrett::resizeEvent(QResizeEvent* /*ereignis*/)
@@ -217,30 +268,30 @@ void Spielbrett::resizeEvent(QResizeEvent* /*ereignis*/)
 
 void Spielbrett::paintEvent(QPaintEvent* ereignis)
 {
-    // Our own drawing is on the canvas already. A region beyond it was laid
-    // open by the system, which expects the board redrawn from the game
-    // state: so a head that ended the game on an obstacle shows over it.
+    // A region beyond our own requests was laid open by the system, which
+    // expects the board redrawn from the game state: so a head that ended
+    // the game on an obstacle shows over it.
     const bool freigelegt = !(ereignis->region() - eigeneAenderungen).isEmpty();
     eigeneAenderungen = QRegion();
-    if (freigelegt && feldBereit)
+    // A window moved to a screen of another pixel ratio keeps its size.
+    if (feldBereit && devicePixelRatio() != raster.pixelProPixel)
+        SkaliereSpielfeld();
+    else if (freigelegt && feldBereit)
         SpielFeldRefresh();
-    BeendeMaler();
 
+    // Qt rounds the region to device pixels its own way; a pixel more on
+    // each side is sure to cover it.
+    QRegion geraetebereich;
+    for (const QRect& bereich : ereignis->region())
+        geraetebereich += QRectF(QPointF(bereich.topLeft()) * raster.pixelProPixel,
+                                 QSizeF(bereich.size()) * raster.pixelProPixel)
+                              .toAlignedRect()
+                              .adjusted(-1, -1, 1, 1);
     QPainter maler(this);
-    for (const QRect& bereich : ereignis->region()) {
-        const QRect quelle = QRectF(QPointF(bereich.topLeft()) * leinwandPixelProPixel,
-                                    QSizeF(bereich.size()) * leinwandPixelProPixel)
-                                 .toAlignedRect()
-                                 .intersected(leinwand.rect());
-        if (!quelle.isEmpty())
-            maler.drawImage(QRectF(QPointF(quelle.topLeft()) / leinwandPixelProPixel,
-                                   QSizeF(quelle.size()) / leinwandPixelProPixel),
-                            leinwand, quelle);
-    }
-    // A client area grown while the cells were too small to redraw.
-    const QRectF leinwandLogisch(QPointF(0, 0), QSizeF(leinwand.size()) / leinwandPixelProPixel);
-    for (const QRect& rest : ereignis->region() - leinwandLogisch.toAlignedRect())
-        maler.fillRect(rest, palette().window());
+    // The painter then works in device pixels: the tiles and the background
+    // are copied as they are, never scaled by a fraction.
+    maler.setWorldTransform(QTransform::fromScale(1 / raster.pixelProPixel, 1 / raster.pixelProPixel));
+    Male(maler, geraetebereich);
 }
 
 void Spielbrett::showEvent(QShowEvent* /*ereignis*/)

@@ -9,17 +9,23 @@
 #include "game/Spielzustand.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
+
+class QPainter;
 
 namespace wuxo {
 
-// The board in the main window's client area. Every drawing operation paints
-// into a canvas of the client size in device pixels and asks the screen to
-// show the cells it changed; the paint event copies the canvas to the screen.
+// The board in the main window's client area. The drawing operations do not
+// paint: they note which tiles lie on each cell, in the order drawn, and ask
+// the screen to show the cell anew. The paint event then draws whatever part
+// of the board it is asked for straight into the window, from the stretched
+// background and the tiles, so every part of the screen is always drawn from
+// the same notes by the same rule, whatever the pixel ratio. No picture of
+// the whole board is kept besides the background and Qt's own window buffer.
 // Cell sizes are in twips (15 to a logical pixel); the cell edges are mapped
 // to whole device pixels by one rule, so tiles neither overlap nor leave gaps.
 class Spielbrett : public QWidget {
@@ -29,7 +35,8 @@ public:
     Spielbrett(const Spielzustand& zustand, const Hintergrund::Fundort& fundort, QWidget* parent = nullptr);
 
     // Fits the cells and the stretched background to the client area and
-    // redraws; too small a client area keeps the old drawing.
+    // redraws; too small a client area keeps the old drawing, cell size and
+    // all.
     void SkaliereSpielfeld();
     void ZeichneHintergrund();
     void SpielFeldRefresh();
@@ -48,10 +55,10 @@ public:
     std::int16_t ZellBreite() const { return zellBreite; }
     std::int16_t ZellHoehe() const { return zellHoehe; }
 
-    // What the board shows, in device pixels. The drawing so far is finished
-    // first, so a copy taken of it stays as it is.
-    const QImage& Leinwand();
-    // The device pixels of the canvas that cell (X, Y) covers.
+    // What the board shows, in device pixels, drawn afresh; null while there
+    // is nothing to draw on.
+    QImage Bild();
+    // The device pixels of the board that cell (X, Y) covers.
     QRect Zellrechteck(std::int16_t X, std::int16_t Y) const;
     // The tile as drawn into a cell of `groesse` device pixels.
     const QImage& Kachelbild(Kachel kachel, QSize groesse) { return kacheln.Bild(kachel, groesse); }
@@ -63,26 +70,37 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // The cell size and pixel ratio the drawing was made for, and the grid,
+    // spare column and row included, whose cells it notes.
+    struct Raster {
+        std::int16_t zellBreite = 0;
+        std::int16_t zellHoehe = 0;
+        qreal pixelProPixel = 1.0;
+        std::int16_t spalten = 0;
+        std::int16_t zeilen = 0;
+    };
+
     bool Minimiert() const;
-    // Opening a painter costs more than all the blits of a tick, so one stays
-    // open on the canvas until the canvas is shown, read or replaced.
-    QPainter& Maler();
-    void BeendeMaler();
-    // Draws into the canvas only and returns the device pixels changed.
-    QRect MaleKachel(Kachel kachel, std::int16_t X, std::int16_t Y);
-    void ZeichneEinzeln(Kachel kachel, std::int16_t X, std::int16_t Y);
-    // Has the screen show the canvas anew within `geraetepixel`.
+    void Lege(Kachel kachel, std::int16_t X, std::int16_t Y);
+    std::vector<Kachel>* Schichten(std::int16_t X, std::int16_t Y);
+    // Has the screen show the board anew within `geraetepixel`.
     void ZeigeNeu(const QRect& geraetepixel);
+    // Draws the board within `geraetebereich` with a painter that works in
+    // the board's device pixels.
+    void Male(QPainter& maler, const QRegion& geraetebereich);
+    // The columns or rows whose cells reach into device pixels [von, bis].
+    std::pair<int, int> Zellen(int von, int bis, std::int16_t zellmass, std::int16_t anzahl) const;
 
     const Spielzustand& zustand;
     Kachelsatz kacheln;
     Hintergrund HinterG;
-    // The background stretched to the client area, from which cells are restored.
+    // The background stretched to the client area, in device pixels: the
+    // whole board's ground, from which cells are restored.
     QImage Scalepic;
-    QImage leinwand;
-    // Declared after the canvas, so it is finished before the canvas goes.
-    QPainter leinwandMaler;
-    qreal leinwandPixelProPixel = 1.0;
+    Raster raster;
+    // The tiles on each cell since its background was last laid, bottom up;
+    // column by column.
+    std::vector<std::vector<Kachel>> schichten;
     std::int16_t zellBreite = 0;
     std::int16_t zellHoehe = 0;
     bool feldBereit = false;

@@ -427,4 +427,17 @@ TEST_F(SpielTest, NeuesSpielSpieltNurEinBrettMitKopfImFeldWeiter)
     LeeresBrett(Anfaenger);
     spiel.Tick();
     EXPECT_FALSE(spiel.FeldWeiterspielbar()) << "der Schwanz hat sich bewegt";
+
+    // Down, left along row 1 and down column 0: the tail has moved to (0, 1)
+    // when the head runs into an obstacle further down.
+    LeeresBrett(Anfaenger);
+    z.Spielfeld(0, 4) = Hindernis;
+    for (const std::uint16_t taste : {TastePfeilUnten, TastePfeilLinks, TastePfeilLinks, TastePfeilUnten,
+                                      TastePfeilUnten, TastePfeilUnten}) {
+        spiel.Steuere(taste);
+        spiel.Tick();
+    }
+    ASSERT_EQ(std::tie(z.KopfX, z.KopfY, z.SchwanzX, z.SchwanzY), std::make_tuple(0, 4, 0, 1));
+    ASSERT_EQ(fenster.aufrufe.back(), "Spielende");
+    EXPECT_FALSE(spiel.FeldWeiterspielbar()) << "der Schwanz ist in Spalte 0 nach unten gewandert";
 }

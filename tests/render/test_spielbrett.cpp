@@ -51,10 +51,10 @@ struct Brett {
 
     QImage Hintergrund()
     {
-        return wuxo::Hintergrund(InOrdner(QStringLiteral(WUXO_APP_DIR))).Gestreckt(brett.Leinwand().size());
+        return wuxo::Hintergrund(InOrdner(QStringLiteral(WUXO_APP_DIR))).Gestreckt(brett.Bild().size());
     }
 
-    QImage Zelle(std::int16_t x, std::int16_t y) { return brett.Leinwand().copy(brett.Zellrechteck(x, y)); }
+    QImage Zelle(std::int16_t x, std::int16_t y) { return brett.Bild().copy(brett.Zellrechteck(x, y)); }
 };
 
 // Checks `zelle` of the canvas layer by layer, from the background up: each
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(b.brett.ZellBreite(), zellBreite);
         QCOMPARE(b.brett.ZellHoehe(), zellHoehe);
         QVERIFY(b.brett.FeldBereit());
-        QCOMPARE(b.brett.Leinwand().size(), Geraetegroesse(b.brett, groesse));
+        QCOMPARE(b.brett.Bild().size(), Geraetegroesse(b.brett, groesse));
     }
 
     // Tiles on a block of cells at fractional pixel sizes, then restored:
@@ -214,7 +214,7 @@ private slots:
         QFETCH(QSize, groesse);
         Brett b(stufe, groesse);
         const QImage hintergrund = b.Hintergrund();
-        QCOMPARE(b.brett.Leinwand(), hintergrund);
+        QCOMPARE(b.brett.Bild(), hintergrund);
 
         const Zeichenoperation operationen[] = {&Spielbrett::ZeichneKopfBild, &Spielbrett::ZeichneKoerperBild,
                                                 &Spielbrett::ZeichneSchwanzBild, &Spielbrett::ZeichneFutterBild,
@@ -232,7 +232,7 @@ private slots:
         for (std::int16_t x = 3; x <= 5; ++x)
             for (std::int16_t y = 3; y <= 5; ++y)
                 b.brett.StelleHintergrundwiederher(x, y);
-        QCOMPARE(b.brett.Leinwand(), hintergrund);
+        QCOMPARE(b.brett.Bild(), hintergrund);
     }
 
     void DurchsichtigePixelZeigenDenHintergrund_data() { KachelSpalte(); }
@@ -246,7 +246,7 @@ private slots:
         const QRect zelle = b.brett.Zellrechteck(6, 2);
         const QImage bild = b.brett.Kachelbild(kachel, zelle.size());
         QVERIFY(HatDeckendeUndDurchsichtigePixel(bild));
-        const QString fehler = PruefeSchichten(b.brett.Leinwand(), b.Hintergrund(), zelle, {bild});
+        const QString fehler = PruefeSchichten(b.brett.Bild(), b.Hintergrund(), zelle, {bild});
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
 
@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(bild.size(), zelle.size());
         QString fehler = PruefeFeinheit(bild);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
-        fehler = PruefeSchichten(b.brett.Leinwand(), b.Hintergrund(), zelle, {bild});
+        fehler = PruefeSchichten(b.brett.Bild(), b.Hintergrund(), zelle, {bild});
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
 
@@ -282,13 +282,13 @@ private slots:
         QVERIFY(leer.isValid());
         Brett b(Anfaenger, QSize(467, 333), leer.path());
         QVERIFY(b.brett.FeldBereit());
-        QImage fensterfarbe(b.brett.Leinwand().size(), QImage::Format_RGB32);
+        QImage fensterfarbe(b.brett.Bild().size(), QImage::Format_RGB32);
         fensterfarbe.fill(b.brett.palette().color(QPalette::Window));
-        QCOMPARE(b.brett.Leinwand(), fensterfarbe);
+        QCOMPARE(b.brett.Bild(), fensterfarbe);
 
         b.brett.ZeichneFutterBild(3, 3);
         const QRect zelle = b.brett.Zellrechteck(3, 3);
-        const QString fehler = PruefeSchichten(b.brett.Leinwand(), fensterfarbe, zelle,
+        const QString fehler = PruefeSchichten(b.brett.Bild(), fensterfarbe, zelle,
                                                {b.brett.Kachelbild(Kachel::Futter, zelle.size())});
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
@@ -322,7 +322,7 @@ private slots:
         b.brett.SpielFeldRefresh();
 
         const QRect zelle = b.brett.Zellrechteck(7, 5);
-        const QString fehler = PruefeSchichten(b.brett.Leinwand(), b.Hintergrund(), zelle,
+        const QString fehler = PruefeSchichten(b.brett.Bild(), b.Hintergrund(), zelle,
                                                {b.brett.Kachelbild(unten, zelle.size()),
                                                 b.brett.Kachelbild(oben, zelle.size())});
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
@@ -350,7 +350,7 @@ private slots:
         b.zustand.Spielfeld(0, 0) = Rechts;
         b.brett.SpielFeldRefresh();
         b.brett.StelleHintergrundwiederher(0, 0);
-        QCOMPARE(b.brett.Leinwand(), b.Hintergrund());
+        QCOMPARE(b.brett.Bild(), b.Hintergrund());
     }
 
     void MinimiertZeichnenNurFutterUndHindernisse_data()
@@ -374,11 +374,11 @@ private slots:
         // one whether a tile was drawn.
         if (operation == Zeichenoperation{&Spielbrett::StelleHintergrundwiederher})
             b.brett.ZeichneKopfBild(4, 4);
-        const QImage vorher = b.brett.Leinwand();
+        const QImage vorher = b.brett.Bild();
 
         b.brett.setWindowState(Qt::WindowMinimized);
         (b.brett.*operation)(4, 4);
-        QCOMPARE(b.brett.Leinwand() != vorher, zeichnet);
+        QCOMPARE(b.brett.Bild() != vorher, zeichnet);
     }
 
     void WiederhergestelltZeichnetNeu()
@@ -391,7 +391,7 @@ private slots:
         b.brett.setWindowState(Qt::WindowNoState);
 
         const QRect zelle = b.brett.Zellrechteck(4, 4);
-        const QString fehler = PruefeSchichten(b.brett.Leinwand(), b.Hintergrund(), zelle,
+        const QString fehler = PruefeSchichten(b.brett.Bild(), b.Hintergrund(), zelle,
                                                {b.brett.Kachelbild(Kachel::Futter, zelle.size())});
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
@@ -414,14 +414,14 @@ private slots:
         QFETCH(int, zellHoehe);
         Brett b(Anfaenger, QSize(467, 333));
         b.brett.ZeichneFutterBild(2, 2);
-        const QImage vorher = b.brett.Leinwand();
+        const QImage vorher = b.brett.Bild();
 
         b.brett.resize(groesse);
         b.brett.SkaliereSpielfeld();
         QCOMPARE(b.brett.ZellBreite(), zellBreite);
         QCOMPARE(b.brett.ZellHoehe(), zellHoehe);
         QVERIFY(b.brett.FeldBereit());
-        QCOMPARE(b.brett.Leinwand(), vorher);
+        QCOMPARE(b.brett.Bild(), vorher);
     }
 
     // A client area 3000 px wide puts the last column at 43125 twips, beyond
@@ -443,7 +443,7 @@ private slots:
         QCOMPARE(b.brett.Zellrechteck(23, 0), oben);
         QCOMPARE(b.brett.Zellrechteck(23, 15), unten);
         for (const auto& [zelle, kachel] : {std::pair{oben, Kachel::Futter}, std::pair{unten, Kachel::Hindernis}}) {
-            const QString fehler = PruefeSchichten(b.brett.Leinwand(), b.Hintergrund(), zelle,
+            const QString fehler = PruefeSchichten(b.brett.Bild(), b.Hintergrund(), zelle,
                                                    {b.brett.Kachelbild(kachel, zelle.size())});
             QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
         }
@@ -478,13 +478,13 @@ private slots:
               &Spielbrett::ZeichneSchwanzBild, &Spielbrett::ZeichneFutterBild, &Spielbrett::ZeichnehindernisBild})
             (brett.*operation)(0, 0);
         QVERIFY(!brett.FeldBereit());
-        QVERIFY(brett.Leinwand().isNull());
+        QVERIFY(brett.Bild().isNull());
 
         brett.setWindowState(Qt::WindowNoState);
         brett.resize(467, 333);
         brett.SkaliereSpielfeld();
         QVERIFY(brett.FeldBereit());
-        QCOMPARE(brett.Leinwand().size(), Geraetegroesse(brett, QSize(467, 333)));
+        QCOMPARE(brett.Bild().size(), Geraetegroesse(brett, QSize(467, 333)));
     }
 
     // Our own drawing reaches the screen without a full redraw; a repaint the
@@ -505,11 +505,11 @@ private slots:
         const QRect zelle = b.brett.Zellrechteck(8, 8);
         const QImage hindernis = b.brett.Kachelbild(Kachel::Hindernis, zelle.size());
         const QImage kopf = b.brett.Kachelbild(Kachel::Kopf, zelle.size());
-        QString fehler = PruefeSchichten(b.brett.Leinwand(), b.Hintergrund(), zelle, {hindernis});
+        QString fehler = PruefeSchichten(b.brett.Bild(), b.Hintergrund(), zelle, {hindernis});
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
 
         b.brett.repaint();
-        fehler = PruefeSchichten(b.brett.Leinwand(), b.Hintergrund(), zelle, {hindernis, kopf});
+        fehler = PruefeSchichten(b.brett.Bild(), b.Hintergrund(), zelle, {hindernis, kopf});
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
 };

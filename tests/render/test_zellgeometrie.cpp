@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <tuple>
 
 using namespace wuxo;
@@ -15,6 +16,13 @@ struct Zellmassfall {
     std::int16_t anzahl;
     std::int16_t erwartet;
 };
+
+// GoogleTest would otherwise print the case's bytes, padding included, into
+// the name CTest gives it, and the name would change from build to build.
+void PrintTo(const Zellmassfall& fall, std::ostream* aus)
+{
+    *aus << fall.clientTwips << " twips in " << fall.anzahl << " Zellen";
+}
 
 class ZellmassTest : public testing::TestWithParam<Zellmassfall> {};
 
@@ -40,6 +48,11 @@ struct Spannenfall {
     int anfang;
     int ende;
 };
+
+void PrintTo(const Spannenfall& fall, std::ostream* aus)
+{
+    *aus << "Zelle " << fall.zelle << " zu " << fall.zellmass << " twips bei " << fall.pixelProPixel << "x";
+}
 
 class ZellspanneTest : public testing::TestWithParam<Spannenfall> {};
 

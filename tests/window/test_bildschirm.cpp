@@ -1,0 +1,283 @@
+// SPDX-FileCopyrightText: 2026 The Wuxo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the player sees during a long game in the real main window: after
+// every tick the screen must show exactly what a full redraw of the game state
+// shows, pixel for pixel, on every level and window size. CTest runs the table
+// once for each desktop scale (QT_SCALE_FACTOR), where cell edges fall between
+// logical pixels.
+#include "window/Hauptfenster.h"
+#include "window/AppPfad.h"
+#include "render/Hintergrund.h"
+#include "render/Spielbrett.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBackingStore>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+#include <random>
+#include <vector>
+
+using namespace wuxo;
+
+Q_DECLARE_METATYPE(wuxo::Spielstaerke)
+
+namespace {
+
+// The part of the window's backing store that the board covers, in device
+// pixels: what the window system was handed to show. Cut to the window,
+// which may end within the board's last row of device pixels. grab() would
+// not do: it has the board paint itself whole, which shows the game state
+// whatever the ticks did or failed to show.
+struct Bildschirmausschnitt {
+    QImage gezeigt;
+    // Where the picture lies within the board.
+    QRect imBrett;
+};
+
+Bildschirmausschnitt Bildschirm(const Spielbrett& brett, QSize geraetegroesse)
+{
+    QPaintDevice* geraet = brett.window()->backingStore()->paintDevice();
+    if (geraet->devType() != QInternal::Image)
+        return {};
+    const QImage& fenster = *static_cast<const QImage*>(geraet);
+    // Qt rounds a widget's place to device pixels like this.
+    const QPointF ort = QPointF(brett.mapTo(brett.window(), QPoint(0, 0))) * brett.devicePixelRatio();
+    const QPoint ecke(qRound(ort.x()), qRound(ort.y()));
+    const QRect bereich = QRect(ecke, geraetegroesse).intersected(fenster.rect());
+    return {fenster.copy(bereich).convertToFormat(QImage::Format_RGB32), bereich.translated(-ecke)};
+}
+
+// A full redraw of the game state, done here layer by layer over the
+// stretched background with the board's own tiles.
+QImage Neuaufbau(Spielbrett& brett, const Spielzustand& z, const QImage& hintergrund)
+{
+    QImage bild = hintergrund.copy();
+    QPainter maler(&bild);
+    const auto lege = [&](Kachel kachel, std::int16_t x, std::int16_t y) {
+        const QRect zelle = brett.Zellrechteck(x, y);
+        maler.drawImage(zelle.topLeft(), brett.Kachelbild(kachel, zelle.size()));
+    };
+    for (std::int16_t x = 0; x < z.AnzahlSpalten; ++x) {
+        for (std::int16_t y = 0; y < z.AnzahlZeilen; ++y) {
+            const std::int16_t code = z.Spielfeld(x, y);
+            if (code >= Rechts && code <= Oben)
+                lege(Kachel::Koerper, x, y);
+            else if (code == Futter)
+                lege(Kachel::Futter, x, y);
+            else if (code == Hindernis)
+                lege(Kachel::Hindernis, x, y);
+            if (x == z.KopfX && y == z.KopfY)
+                lege(Kachel::Kopf, x, y);
+            if (x == z.SchwanzX && y == z.SchwanzY)
+                lege(Kachel::Schwanz, x, y);
+        }
+    }
+    return bild;
+}
+
+// How many pixels differ, and where the first of them lies.
+QString Unterschied(const QImage& gezeigt, const QImage& erwartet)
+{
+    if (gezeigt.size() != erwartet.size())
+        return QStringLiteral("shown %1 x %2, expected %3 x %4")
+            .arg(gezeigt.width())
+            .arg(gezeigt.height())
+            .arg(erwartet.width())
+            .arg(erwartet.height());
+    qsizetype anzahl = 0;
+    QRect bereich;
+    for (int y = 0; y < gezeigt.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(gezeigt.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(erwartet.constScanLine(y));
+        for (int x = 0; x < gezeigt.width(); ++x) {
+            if (a[x] != b[x]) {
+                ++anzahl;
+                bereich |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (anzahl == 0)
+        return {};
+    return QStringLiteral("%1 pixels differ within (%2, %3) to (%4, %5)")
+        .arg(anzahl)
+        .arg(bereich.left())
+        .arg(bereich.top())
+        .arg(bereich.right())
+        .arg(bereich.bottom());
+}
+
+// Steers like a careful player with a fixed seed: never into an obstacle,
+// the body or off the board, never into the smaller of two parts of the board
+// the body splits it into, towards
+// an apple next to the head, otherwise mostly straight on. Gives no key when
+// the snake is trapped.
+class Steuermann {
+public:
+    std::optional<Qt::Key> Taste(const Spielzustand& z)
+    {
+        struct Zug {
+            std::int16_t richtung;
+            Qt::Key taste;
+            int raum;
+            bool apfel;
+        };
+        std::vector<Zug> zuege;
+        for (const auto& [richtung, taste] : {std::pair{Rechts, Qt::Key_Right}, std::pair{Links, Qt::Key_Left},
+                                              std::pair{Unten, Qt::Key_Down}, std::pair{Oben, Qt::Key_Up}}) {
+            std::int16_t x = z.KopfX;
+            std::int16_t y = z.KopfY;
+            Schritt(richtung, x, y);
+            if (Frei(z, x, y))
+                zuege.push_back({richtung, taste, Raum(z, x, y), z.Spielfeld(x, y) == Futter});
+        }
+        if (zuege.empty())
+            return std::nullopt;
+        int meisterRaum = 0;
+        for (const Zug& zug : zuege)
+            meisterRaum = std::max(meisterRaum, zug.raum);
+        std::erase_if(zuege, [&](const Zug& zug) { return zug.raum < meisterRaum; });
+        for (const Zug& zug : zuege)
+            if (zug.apfel)
+                return zug.taste;
+        for (const Zug& zug : zuege)
+            if (zug.richtung == z.Richtung && zufall() % 4 != 0)
+                return zug.taste;
+        return zuege[zufall() % zuege.size()].taste;
+    }
+
+private:
+    static bool Frei(const Spielzustand& z, int x, int y)
+    {
+        return z.ImSpielbereich(x, y) && (z.Spielfeld(x, y) == Leer || z.Spielfeld(x, y) == Futter);
+    }
+
+    // The free cells reachable from (x, y).
+    static int Raum(const Spielzustand& z, int x, int y)
+    {
+        std::vector<bool> gesehen(static_cast<std::size_t>(z.AnzahlSpalten) * z.AnzahlZeilen);
+        const auto index = [&](int px, int py) { return static_cast<std::size_t>(py) * z.AnzahlSpalten + px; };
+        std::vector<std::pair<int, int>> offen{{x, y}};
+        gesehen[index(x, y)] = true;
+        int anzahl = 0;
+        while (!offen.empty()) {
+            const auto [px, py] = offen.back();
+            offen.pop_back();
+            ++anzahl;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                const int nx = px + dx;
+                const int ny = py + dy;
+                // The tail moves on as the head does.
+                const bool schwanz = nx == z.SchwanzX && ny == z.SchwanzY;
+                if ((Frei(z, nx, ny) || schwanz) && !gesehen[index(nx, ny)]) {
+                    gesehen[index(nx, ny)] = true;
+                    offen.emplace_back(nx, ny);
+                }
+            }
+        }
+        return anzahl;
+    }
+
+    std::minstd_rand zufall{20261215};
+};
+
+// Long enough for the snake to eat, grow and cross the board many times; a
+// build with the sanitizers is several times slower.
+#ifdef WUXO_SANITIZE
+constexpr int Ticks = 60;
+#else
+constexpr int Ticks = 300;
+#endif
+
+} // namespace
+
+class TestBildschirm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void JederTickZeigtDenNeuaufbau_data()
+    {
+        QTest::addColumn<QString>("stufe");
+        QTest::addColumn<QSize>("client");
+        const std::array<std::pair<const char*, const char*>, 3> stufen{
+            {{"Anfaenger", "beginner"}, {"Fortgeschittener", "intermediate"}, {"Profi", "expert"}}};
+        for (const auto& [stufe, name] : stufen) {
+            // The window's first size, an odd one, and a maximized window on
+            // a full-HD screen.
+            QTest::addRow("%s, first size", name) << QString::fromLatin1(stufe) << QSize();
+            QTest::addRow("%s, 777 x 555", name) << QString::fromLatin1(stufe) << QSize(777, 555);
+            QTest::addRow("%s, 1920 x 1080", name) << QString::fromLatin1(stufe) << QSize(1920, 1080);
+        }
+    }
+
+    void JederTickZeigtDenNeuaufbau()
+    {
+        QFETCH(QString, stufe);
+        QFETCH(QSize, client);
+        Hauptfenster fenster([] {});
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        auto* brett = fenster.findChild<Spielbrett*>();
+        QVERIFY(brett);
+        if (client.isValid()) {
+            fenster.resize(client + QSize(0, fenster.menuBar()->height()));
+            QTRY_COMPARE(brett->size(), client);
+        }
+        QAction* stufenwahl = fenster.findChild<QAction*>(QStringLiteral("mm_Datei_Spielstaerke_") + stufe);
+        stufenwahl->trigger();
+        fenster.findChild<QAction*>("mm_Datei_Neues")->trigger();
+        auto* timer = fenster.findChild<QTimer*>("Timer1");
+        // Only the test moves the snake.
+        timer->setInterval(3600 * 1000);
+
+        const Spielzustand& z = fenster.Zustand();
+        const QSize geraetegroesse = (QSizeF(brett->size()) * brett->devicePixelRatio()).toSize();
+        const QImage hintergrund =
+            Hintergrund(AppDatei).Gestreckt(geraetegroesse).convertToFormat(QImage::Format_RGB32);
+        Steuermann steuermann;
+        // Should the game end after all, the high-score list must not wait
+        // for a player.
+        QTimer abweiser;
+        connect(&abweiser, &QTimer::timeout, [] {
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+        abweiser.start(10);
+        for (int tick = 1; tick <= Ticks; ++tick) {
+            std::optional<Qt::Key> taste = steuermann.Taste(z);
+            // A trapped snake is saved by choosing the level again, which
+            // sets up a new board while the game runs on.
+            if (!taste) {
+                stufenwahl->trigger();
+                timer->setInterval(3600 * 1000);
+                taste = steuermann.Taste(z);
+                QVERIFY(taste);
+            }
+            QTest::keyClick(&fenster, *taste);
+            QTimerEvent ereignis(timer->timerId());
+            QCoreApplication::sendEvent(timer, &ereignis);
+            QCoreApplication::processEvents();
+            QVERIFY2(timer->isActive(), qPrintable(QStringLiteral("the game ended at tick %1, at (%2, %3)").arg(tick).arg(z.KopfX).arg(z.KopfY)));
+            const Bildschirmausschnitt bildschirm = Bildschirm(*brett, geraetegroesse);
+            QVERIFY(!bildschirm.gezeigt.isNull());
+            const QString fehler = Unterschied(
+                bildschirm.gezeigt, Neuaufbau(*brett, z, hintergrund).copy(bildschirm.imBrett));
+            QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("tick %1: %2").arg(tick).arg(fehler)));
+        }
+        QVERIFY(timer->isActive());
+    }
+};
+
+QTEST_MAIN(TestBildschirm)
+#include "test_bildschirm.moc"

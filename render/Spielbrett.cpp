@@ -288,9 +288,19 @@ void Spielbrett::paintEvent(QPaintEvent* ereignis)
                               .toAlignedRect()
                               .adjusted(-1, -1, 1, 1);
     QPainter maler(this);
-    // The painter then works in device pixels: the tiles and the background
-    // are copied as they are, never scaled by a fraction.
-    maler.setWorldTransform(QTransform::fromScale(1 / raster.pixelProPixel, 1 / raster.pixelProPixel));
+    // The painter then works in device pixels, the board's corner on the
+    // device pixel where Qt puts it in the window (a place in logical pixels
+    // may fall between device pixels): the tiles and the background are
+    // copied as they are, never scaled or moved by a fraction.
+    const qreal pixelProPixel = raster.pixelProPixel;
+    const QPointF ort = QPointF(mapTo(window(), QPoint(0, 0))) * pixelProPixel;
+    // Qt moves the painter by the place in logical pixels and then scales:
+    // this undoes both and moves by the place in device pixels instead.
+    QTransform geraetepixel;
+    geraetepixel.translate(-ort.x() / pixelProPixel, -ort.y() / pixelProPixel);
+    geraetepixel.scale(1 / pixelProPixel, 1 / pixelProPixel);
+    geraetepixel.translate(qRound(ort.x()), qRound(ort.y()));
+    maler.setWorldTransform(geraetepixel);
     Male(maler, geraetebereich);
 }
 

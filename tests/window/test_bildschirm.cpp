@@ -24,9 +24,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 using namespace wuxo;
@@ -36,87 +38,112 @@ Q_DECLARE_METATYPE(wuxo::Spielstaerke)
 namespace {
 
 // The part of the window's backing store that the board covers, in device
-// pixels: what the window system was handed to show. Cut to the window,
-// which may end within the board's last row of device pixels. grab() would
-// not do: it has the board paint itself whole, which shows the game state
-// whatever the ticks did or failed to show.
-struct Bildschirmausschnitt {
-    QImage gezeigt;
-    // Where the picture lies within the board.
-    QRect imBrett;
-};
-
-Bildschirmausschnitt Bildschirm(const Spielbrett& brett, QSize geraetegroesse)
-{
-    QPaintDevice* geraet = brett.window()->backingStore()->paintDevice();
-    if (geraet->devType() != QInternal::Image)
-        return {};
-    const QImage& fenster = *static_cast<const QImage*>(geraet);
-    // Qt rounds a widget's place to device pixels like this.
-    const QPointF ort = QPointF(brett.mapTo(brett.window(), QPoint(0, 0))) * brett.devicePixelRatio();
-    const QPoint ecke(qRound(ort.x()), qRound(ort.y()));
-    const QRect bereich = QRect(ecke, geraetegroesse).intersected(fenster.rect());
-    return {fenster.copy(bereich).convertToFormat(QImage::Format_RGB32), bereich.translated(-ecke)};
-}
-
-// A full redraw of the game state, done here layer by layer over the
-// stretched background with the board's own tiles.
-QImage Neuaufbau(Spielbrett& brett, const Spielzustand& z, const QImage& hintergrund)
-{
-    QImage bild = hintergrund.copy();
-    QPainter maler(&bild);
-    const auto lege = [&](Kachel kachel, std::int16_t x, std::int16_t y) {
-        const QRect zelle = brett.Zellrechteck(x, y);
-        maler.drawImage(zelle.topLeft(), brett.Kachelbild(kachel, zelle.size()));
-    };
-    for (std::int16_t x = 0; x < z.AnzahlSpalten; ++x) {
-        for (std::int16_t y = 0; y < z.AnzahlZeilen; ++y) {
-            const std::int16_t code = z.Spielfeld(x, y);
-            if (code >= Rechts && code <= Oben)
-                lege(Kachel::Koerper, x, y);
-            else if (code == Futter)
-                lege(Kachel::Futter, x, y);
-            else if (code == Hindernis)
-                lege(Kachel::Hindernis, x, y);
-            if (x == z.KopfX && y == z.KopfY)
-                lege(Kachel::Kopf, x, y);
-            if (x == z.SchwanzX && y == z.SchwanzY)
-                lege(Kachel::Schwanz, x, y);
-        }
-    }
-    return bild;
-}
-
-// How many pixels differ, and where the first of them lies.
-QString Unterschied(const QImage& gezeigt, const QImage& erwartet)
-{
-    if (gezeigt.size() != erwartet.size())
-        return QStringLiteral("shown %1 x %2, expected %3 x %4")
-            .arg(gezeigt.width())
-            .arg(gezeigt.height())
-            .arg(erwartet.width())
-            .arg(erwartet.height());
-    qsizetype anzahl = 0;
+// pixels: what the window system was handed to show. grab() would not do: it
+// has the board paint itself whole, which shows the game state whatever the
+// ticks did or failed to show.
+struct Bildschirm {
+    const QImage* fenster = nullptr;
+    // The board's device pixels within the window's, cut to the window,
+    // which may end within the board's last row.
     QRect bereich;
-    for (int y = 0; y < gezeigt.height(); ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(gezeigt.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(erwartet.constScanLine(y));
-        for (int x = 0; x < gezeigt.width(); ++x) {
-            if (a[x] != b[x]) {
-                ++anzahl;
-                bereich |= QRect(x, y, 1, 1);
+    QPoint ecke;
+
+    Bildschirm(const Spielbrett& brett, QSize geraetegroesse)
+    {
+        QPaintDevice* geraet = brett.window()->backingStore()->paintDevice();
+        if (geraet->devType() != QInternal::Image)
+            return;
+        fenster = static_cast<const QImage*>(geraet);
+        // Qt rounds a widget's place to device pixels like this.
+        const QPointF ort = QPointF(brett.mapTo(brett.window(), QPoint(0, 0))) * brett.devicePixelRatio();
+        ecke = QPoint(qRound(ort.x()), qRound(ort.y()));
+        bereich = QRect(ecke, geraetegroesse).intersected(fenster->rect());
+    }
+
+    // Where the board's pixels differ from `erwartet`, or an empty text.
+    QString Unterschied(const QImage& erwartet) const
+    {
+        const auto zeile = [&](int y) { return reinterpret_cast<const QRgb*>(fenster->constScanLine(y)) + bereich.left(); };
+        const auto soll = [&](int y) { return reinterpret_cast<const QRgb*>(erwartet.constScanLine(y - ecke.y())) + bereich.left() - ecke.x(); };
+        const auto breite = static_cast<std::size_t>(bereich.width()) * sizeof(QRgb);
+        qsizetype anzahl = 0;
+        QRect falsch;
+        for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
+            if (std::memcmp(zeile(y), soll(y), breite) == 0)
+                continue;
+            for (int x = 0; x < bereich.width(); ++x) {
+                if (zeile(y)[x] != soll(y)[x]) {
+                    ++anzahl;
+                    falsch |= QRect(bereich.left() - ecke.x() + x, y - ecke.y(), 1, 1);
+                }
             }
         }
+        if (anzahl == 0)
+            return {};
+        return QStringLiteral("%1 pixels differ within (%2, %3) to (%4, %5)")
+            .arg(anzahl)
+            .arg(falsch.left())
+            .arg(falsch.top())
+            .arg(falsch.right())
+            .arg(falsch.bottom());
     }
-    if (anzahl == 0)
-        return {};
-    return QStringLiteral("%1 pixels differ within (%2, %3) to (%4, %5)")
-        .arg(anzahl)
-        .arg(bereich.left())
-        .arg(bereich.top())
-        .arg(bereich.right())
-        .arg(bereich.bottom());
-}
+};
+
+// A full redraw of the game state, made here layer by layer over the
+// stretched background with the board's own tiles. Each tile stays within
+// its cell, so a cell's pixels follow from what the cell holds alone: only
+// the cells whose content changed are drawn again.
+class Neuaufbau {
+public:
+    Neuaufbau(Spielbrett& brett, QSize geraetegroesse)
+        : brett(brett),
+          hintergrund(Hintergrund(AppDatei).Gestreckt(geraetegroesse).convertToFormat(QImage::Format_RGB32)),
+          bild(hintergrund.copy())
+    {
+    }
+
+    const QImage& Bild(const Spielzustand& z)
+    {
+        inhalte.resize(static_cast<std::size_t>(z.AnzahlSpalten) * z.AnzahlZeilen, -1);
+        QPainter maler(&bild);
+        for (std::int16_t x = 0; x < z.AnzahlSpalten; ++x) {
+            for (std::int16_t y = 0; y < z.AnzahlZeilen; ++y) {
+                const std::int16_t code = z.Spielfeld(x, y);
+                const bool kopf = x == z.KopfX && y == z.KopfY;
+                const bool schwanz = x == z.SchwanzX && y == z.SchwanzY;
+                int& inhalt = inhalte[static_cast<std::size_t>(x) * z.AnzahlZeilen + y];
+                const int jetzt = code * 4 + kopf * 2 + schwanz;
+                if (std::exchange(inhalt, jetzt) == jetzt)
+                    continue;
+                const QRect zelle = brett.Zellrechteck(x, y);
+                const auto lege = [&](Kachel kachel) {
+                    maler.drawImage(zelle.topLeft(), brett.Kachelbild(kachel, zelle.size()));
+                };
+                maler.setCompositionMode(QPainter::CompositionMode_Source);
+                maler.drawImage(zelle.topLeft(), hintergrund, zelle);
+                maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                if (code >= Rechts && code <= Oben)
+                    lege(Kachel::Koerper);
+                else if (code == Futter)
+                    lege(Kachel::Futter);
+                else if (code == Hindernis)
+                    lege(Kachel::Hindernis);
+                if (kopf)
+                    lege(Kachel::Kopf);
+                if (schwanz)
+                    lege(Kachel::Schwanz);
+            }
+        }
+        return bild;
+    }
+
+private:
+    Spielbrett& brett;
+    const QImage hintergrund;
+    QImage bild;
+    // What each cell showed when last drawn, -1 for not yet.
+    std::vector<int> inhalte;
+};
 
 // Steers like a careful player with a fixed seed: never into an obstacle,
 // the body or off the board, never into the smaller of two parts of the board
@@ -192,13 +219,18 @@ private:
     std::minstd_rand zufall{20261215};
 };
 
-// Long enough for the snake to eat, grow and cross the board many times; a
-// build with the sanitizers is several times slower.
+// Long games where the board is small, shorter ones where every comparison
+// reads millions of pixels: each game compares about as many. The
+// sanitizers' build, several times slower, plays less.
+int Ticks(QSize geraetegroesse)
+{
 #ifdef WUXO_SANITIZE
-constexpr int Ticks = 60;
+    constexpr double Pixel = 1.5e7;
 #else
-constexpr int Ticks = 300;
+    constexpr double Pixel = 6e7;
 #endif
+    return std::clamp(static_cast<int>(Pixel / (double(geraetegroesse.width()) * geraetegroesse.height())), 30, 300);
+}
 
 } // namespace
 
@@ -243,8 +275,7 @@ private slots:
 
         const Spielzustand& z = fenster.Zustand();
         const QSize geraetegroesse = (QSizeF(brett->size()) * brett->devicePixelRatio()).toSize();
-        const QImage hintergrund =
-            Hintergrund(AppDatei).Gestreckt(geraetegroesse).convertToFormat(QImage::Format_RGB32);
+        Neuaufbau neuaufbau(*brett, geraetegroesse);
         Steuermann steuermann;
         // Should the game end after all, the high-score list must not wait
         // for a player.
@@ -254,7 +285,8 @@ private slots:
                 dialog->close();
         });
         abweiser.start(10);
-        for (int tick = 1; tick <= Ticks; ++tick) {
+        const int ticks = Ticks(geraetegroesse);
+        for (int tick = 1; tick <= ticks; ++tick) {
             std::optional<Qt::Key> taste = steuermann.Taste(z);
             // A trapped snake is saved by choosing the level again, which
             // sets up a new board while the game runs on.
@@ -269,10 +301,9 @@ private slots:
             QCoreApplication::sendEvent(timer, &ereignis);
             QCoreApplication::processEvents();
             QVERIFY2(timer->isActive(), qPrintable(QStringLiteral("the game ended at tick %1, at (%2, %3)").arg(tick).arg(z.KopfX).arg(z.KopfY)));
-            const Bildschirmausschnitt bildschirm = Bildschirm(*brett, geraetegroesse);
-            QVERIFY(!bildschirm.gezeigt.isNull());
-            const QString fehler = Unterschied(
-                bildschirm.gezeigt, Neuaufbau(*brett, z, hintergrund).copy(bildschirm.imBrett));
+            const Bildschirm bildschirm(*brett, geraetegroesse);
+            QVERIFY(bildschirm.fenster);
+            const QString fehler = bildschirm.Unterschied(neuaufbau.Bild(z));
             QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("tick %1: %2").arg(tick).arg(fehler)));
         }
         QVERIFY(timer->isActive());

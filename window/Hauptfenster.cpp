@@ -6,6 +6,7 @@
 
 #include "window/Abgesichert.h"
 #include "window/AppPfad.h"
+#include "window/Einstellungen.h"
 #include "window/Fensterlage.h"
 #include "window/Hilfefenster.h"
 #include "highscore/Hitliste.h"
@@ -62,6 +63,10 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, 
     // the client area's.
     move(945 / TwipsProPixel, 1140 / TwipsProPixel);
     resize(7215 / TwipsProPixel, 5490 / TwipsProPixel);
+    // The place the player left the window at counts before the first board
+    // is laid out for the window's size.
+    const Einstellungen gemerkt = Einstellungen::Lies();
+    StelleFensterlageWiederHer(*this, gemerkt.Fenster());
     RueckeZurSeite(*this, kopie.Nummer());
     setCentralWidget(brett);
     // The board holds the focus, so a screen reader that follows it speaks
@@ -82,9 +87,14 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, 
         mm_Datei_Sound->setEnabled(verfuegbar);
         mm_Datei_Sound->setChecked(verfuegbar && soundGewuenscht);
     });
+    if (gemerkt.Sound()) {
+        soundGewuenscht = *gemerkt.Sound();
+        mm_Datei_Sound->setChecked(soundGewuenscht);
+    }
     // The steering keys reach the game whatever has the focus in this window.
     qApp->installEventFilter(this);
-    WaehleStufe(mm_Datei_Spielstaerke_Anfaenger, Anfaenger);
+    const Spielstaerke& stufe = gemerkt.Stufe() ? *gemerkt.Stufe() : Anfaenger;
+    WaehleStufe(stufeneintraege.at(&stufe), stufe);
     wuxo::ZeigeStandardzeiger();
 }
 
@@ -125,6 +135,8 @@ void Hauptfenster::BaueMenue()
     mm_Datei_Sound = benannt(mm_Datei->addAction(tr("S&ound")), "mm_Datei_Sound");
     mm_Datei_Sound->setCheckable(true);
     mm_Datei_Sound->setChecked(true);
+    connect(mm_Datei_Sound, &QAction::triggered, this,
+            Abgesichert([this] { Einstellungen::MerkeSound(mm_Datei_Sound->isChecked()); }));
 
     QMenu* mm_Datei_Spielstaerke = benannt(mm_Datei->addMenu(tr("Spiels&tärke")), "mm_Datei_Spielstaerke");
     auto* stufen = new QActionGroup(this);
@@ -132,11 +144,14 @@ void Hauptfenster::BaueMenue()
         QAction* eintrag = benannt(mm_Datei_Spielstaerke->addAction(beschriftung), name);
         eintrag->setCheckable(true);
         stufen->addAction(eintrag);
-        connect(eintrag, &QAction::triggered, this,
-                Abgesichert([this, eintrag, &werte] { WaehleStufe(eintrag, werte); }));
+        stufeneintraege[&werte] = eintrag;
+        connect(eintrag, &QAction::triggered, this, Abgesichert([this, eintrag, &werte] {
+                    WaehleStufe(eintrag, werte);
+                    Einstellungen::MerkeStufe(werte);
+                }));
         return eintrag;
     };
-    mm_Datei_Spielstaerke_Anfaenger = stufe("mm_Datei_Spielstaerke_Anfaenger", tr("&Anfänger"), Anfaenger);
+    stufe("mm_Datei_Spielstaerke_Anfaenger", tr("&Anfänger"), Anfaenger);
     stufe("mm_Datei_Spielstaerke_Fortgeschittener", tr("&Fortgeschrittener"), Fortgeschittener);
     stufe("mm_Datei_Spielstaerke_Profi", tr("&Profi"), Profi);
 
@@ -228,8 +243,19 @@ void Hauptfenster::ZeigeInfo()
 void Hauptfenster::Ende()
 {
     Timer1->stop();
+    MerkeFensterlage();
     kopie.GibFrei();
+
+
     beenden();
+}
+
+// Only the first copy's window is kept: the others stand aside of it, and
+// the next start opens where the first was, not a step further each time.
+void Hauptfenster::MerkeFensterlage()
+{
+    if (kopie.Nummer() == 0)
+        Einstellungen::MerkeFenster(saveGeometry());
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* ereignis)

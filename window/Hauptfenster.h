@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <map>
 
 class QAction;
 class QDialog;
@@ -58,6 +59,7 @@ private:
     void ZeigeHilfe();
     void ZeigeInfo();
     void Ende();
+    void MerkeFensterlage();
     bool MenueHatDieTastatur() const;
     bool MenueleisteHatDieTastatur() const;
     void BeschreibeBrett();
@@ -87,7 +89,7 @@ private:
     QAction* mm_Datei_Anhalfen = nullptr;
     QAction* mm_Datei_HitList = nullptr;
     QAction* mm_Datei_Sound = nullptr;
-    QAction* mm_Datei_Spielstaerke_Anfaenger = nullptr;
+    std::map<const Spielstaerke*, QAction*> stufeneintraege;
     QAction* gewaehlteStufe = nullptr;
     bool spielZuEnde = false;
     Spielzustand zustand;

@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Where the built program's windows open on a real X server: copies side by
-# side, and the high-score list over the main window.
+# side, the main window where the player left it (if its screen is still
+# there), and the high-score list over the main window.
 set -euo pipefail
 
 programm=$1
@@ -87,6 +88,26 @@ fall_kopien() {
   beende_mit_f4 "$vierte"
 }
 
+# The window comes back where the player left it, with its size, as long as
+# its screen is there; on one screen less it opens at the first place.
+fall_fenster_gemerkt() {
+  neu_wie_am_ersten_tag
+  starte_kopie
+  xdotool windowsize --sync "$fenster" 700 500 windowmove --sync "$fenster" 1500 300
+  beende_mit_f4 "$fenster"
+  [ ! -e "$XDG_RUNTIME_DIR/wuxo-0.lock" ] || fehler "die beendete Kopie hinterlässt ihre Sperre"
+  starte_kopie
+  [ "$(lage "$fenster")" = "1500 300 700 500" ] ||
+    fehler "nach dem Neustart steht das Fenster bei $(lage "$fenster") statt 1500 300 700 500"
+  beende_mit_f4 "$fenster"
+
+  xrandr --delmonitor rechts >/dev/null
+  starte_kopie
+  [ "$(ort "$fenster")" = "$erster_platz" ] ||
+    fehler "ohne den zweiten Bildschirm steht das Fenster bei $(ort "$fenster")"
+  beende_mit_f4 "$fenster"
+}
+
 # The high-score list opens over the middle of the main window, wherever the
 # player has moved that. This server has no window manager, so Qt places the
 # dialog for the frame one would draw around it: 10 pixels to the left and
@@ -123,4 +144,5 @@ xrandr --setmonitor links 1280/339x1024/271+0+0 screen >/dev/null
 xrandr --setmonitor rechts 1280/339x1024/271+1280+0 none >/dev/null
 fall_kopien; echo "ok: Kopien nebeneinander"
 fall_bestenliste_mittig; echo "ok: Bestenliste über dem Fenster"
-echo "2 passed, 0 failed"
+fall_fenster_gemerkt; echo "ok: Fenster gemerkt"
+echo "3 passed, 0 failed"

@@ -110,6 +110,9 @@ f2_ms=
 starte_spiel() {
   local stufe=$1 klang=$2
   : >"$arbeit/ausgabe"
+  # The game keeps its level and "Sound" for the next start: each case starts
+  # as on the first day.
+  rm -rf "$XDG_CONFIG_HOME/Wuxo"
   starte_programm "$programm"
   warte 20 hauptfenster_offen || fall_fehler "kein Fenster nach dem Start"
   xdotool windowfocus --sync "$(hauptfenster)"

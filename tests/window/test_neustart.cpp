@@ -2,14 +2,18 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main window on the offscreen platform with one full-HD screen: where
-// a second copy opens.
+// The main window started again, on the offscreen platform with one full-HD
+// screen: what it keeps of the run before, how an entry it cannot use
+// leaves it as on the first start, and where a second copy opens.
 #include "window/Hauptfenster.h"
 #include "window/Fensterlage.h"
+#include "highscore/HitlisteIni.h"
 #include "tests/highscore/Speicherhilfen.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +24,32 @@ using namespace wuxo;
 namespace {
 
 const QPoint ErsterPlatz(945 / 15, 1140 / 15);
+const QSize ErsteGroesse(7215 / 15, 5490 / 15);
+
+QAction* Aktion(const Hauptfenster& fenster, const char* name)
+{
+    return fenster.findChild<QAction*>(name);
+}
+
+// What Qt records of a window that stood at `rahmen`: the record a run left
+// when the window was there, on a screen that may be gone since.
+QByteArray AufgezeichnetBei(const QRect& rahmen)
+{
+    QWidget fenster;
+    fenster.setGeometry(rahmen);
+    return fenster.saveGeometry();
+}
+
+// The section "Einstellungen" with one entry, in the text Qt's settings
+// write for that value.
+QByteArray Abschnitt(const QString& schluessel, const QVariant& wert)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("Wuxo.conf"));
+    QSettings(pfad, QSettings::IniFormat).setValue(QStringLiteral("Einstellungen/") + schluessel, wert);
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -45,15 +75,152 @@ class TestNeustart : public QObject {
         fenster.reset();
     }
 
+    // The window as on the first start, but for the level.
+    static void PruefeErstenStart(const Hauptfenster& fenster)
+    {
+        QCOMPARE(Aktion(fenster, "mm_Datei_Sound")->isChecked(), Aktion(fenster, "mm_Datei_Sound")->isEnabled());
+        QVERIFY(!fenster.isMaximized());
+        QCOMPARE(fenster.frameGeometry().topLeft(), ErsterPlatz);
+        QCOMPARE(fenster.geometry().size(), ErsteGroesse);
+    }
+
 private slots:
-    // The copies' numbers of each test apart from every other test's and
-    // every other program's.
+    // Settings and the copies' numbers of each test apart from every other
+    // test's and every other program's.
     void init()
     {
         einstellungen = speicher::EigenerOrdner();
         laufzeit = std::make_unique<QTemporaryDir>();
         QVERIFY(einstellungen->isValid() && laufzeit->isValid());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit->path()));
+    }
+
+    void behaeltStufeSoundUndFenster_data()
+    {
+        QTest::addColumn<QString>("stufe");
+        QTest::addColumn<int>("spalten");
+        QTest::addColumn<bool>("maximiert");
+        QTest::newRow("Profi, verschoben und vergrößert") << "mm_Datei_Spielstaerke_Profi" << 70 << false;
+        QTest::newRow("Fortgeschrittener, maximiert") << "mm_Datei_Spielstaerke_Fortgeschittener" << 40 << true;
+    }
+
+    // Level, the sound switch (where there is sound to switch) and the
+    // window's place, size and state come back as the player left them.
+    void behaeltStufeSoundUndFenster()
+    {
+        QFETCH(QString, stufe);
+        QFETCH(int, spalten);
+        QFETCH(bool, maximiert);
+        auto fenster = Starte();
+        Aktion(*fenster, qPrintable(stufe))->trigger();
+        QAction* sound = Aktion(*fenster, "mm_Datei_Sound");
+        const bool mitKlang = sound->isEnabled();
+        if (mitKlang)
+            sound->trigger();
+        const QRect lage(700, 300, 640, 480);
+        fenster->setGeometry(lage);
+        QTRY_COMPARE(fenster->geometry(), lage);
+        if (maximiert) {
+            fenster->showMaximized();
+            QTRY_VERIFY(fenster->isMaximized());
+        }
+        Beende(fenster);
+
+        fenster = Starte();
+        QVERIFY(Aktion(*fenster, qPrintable(stufe))->isChecked());
+        QCOMPARE(int(fenster->Zustand().AnzahlSpalten), spalten);
+        if (mitKlang)
+            QVERIFY(!Aktion(*fenster, "mm_Datei_Sound")->isChecked());
+        QCOMPARE(fenster->isMaximized(), maximiert);
+        QCOMPARE(maximiert ? fenster->normalGeometry() : fenster->geometry(), lage);
+        if (maximiert) {
+            fenster->showNormal();
+            QTRY_COMPARE(fenster->geometry(), lage);
+        }
+    }
+
+    void faelltAufDenErstenStartZurueck_data()
+    {
+        QTest::addColumn<QByteArray>("eintraege");
+        QTest::addColumn<QString>("stufe");
+        const QString anfaenger = QStringLiteral("mm_Datei_Spielstaerke_Anfaenger");
+        QTest::newRow("Datei ohne den Abschnitt") << QByteArray() << anfaenger;
+        QTest::newRow("leerer Abschnitt") << QByteArray("[Einstellungen]\n") << anfaenger;
+        QTest::newRow("leere Werte") << QByteArray("[Einstellungen]\nSpielstaerke=\nSound=\nFenster=\n")
+                                     << anfaenger;
+        QTest::newRow("unbekannte Stufe") << QByteArray("[Einstellungen]\nSpielstaerke=Meister\n") << anfaenger;
+        QTest::newRow("Sound weder an noch aus") << QByteArray("[Einstellungen]\nSound=vielleicht\n")
+                                                 << anfaenger;
+        QTest::newRow("Fenster als Text") << Abschnitt("Fenster", "groß") << anfaenger;
+        QTest::newRow("Fenster abgeschnitten")
+            << Abschnitt("Fenster", AufgezeichnetBei({700, 300, 640, 480}).left(30)) << anfaenger;
+        QTest::newRow("Fenster auf einem Bildschirm, den es nicht mehr gibt")
+            << Abschnitt("Fenster", AufgezeichnetBei({2600, 300, 640, 480})) << anfaenger;
+        QTest::newRow("Fenster über dem oberen Rand")
+            << Abschnitt("Fenster", AufgezeichnetBei({700, -900, 640, 480})) << anfaenger;
+        QTest::newRow("nur die Stufe lesbar")
+            << QByteArray("[Einstellungen]\nSpielstaerke=Profi\nSound=\nFenster=groß\n")
+            << "mm_Datei_Spielstaerke_Profi";
+    }
+
+    // An entry the program cannot use counts as never made: its part starts
+    // as on the first day, and the other entries still count.
+    void faelltAufDenErstenStartZurueck()
+    {
+        QFETCH(QByteArray, eintraege);
+        QFETCH(QString, stufe);
+        speicher::SchreibeDatei("[HitListe]\nName1=Anna\nScore1=9\n" + eintraege);
+        const auto fenster = Starte();
+        QVERIFY(Aktion(*fenster, qPrintable(stufe))->isChecked());
+        PruefeErstenStart(*fenster);
+    }
+
+    // Today's files hold the list alone: they start the game as on the first
+    // day, starting leaves them as they are, and with the player's settings
+    // added they still hold the same list, read as before.
+    void dateiMitDerListeAllein()
+    {
+        speicher::Speichere(speicher::voll);
+        QFile datei(HitlisteIni::Datei());
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QByteArray vorher = datei.readAll();
+        datei.close();
+
+        auto fenster = Starte();
+        QVERIFY(Aktion(*fenster, "mm_Datei_Spielstaerke_Anfaenger")->isChecked());
+        PruefeErstenStart(*fenster);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), vorher);
+        datei.close();
+
+        Aktion(*fenster, "mm_Datei_Spielstaerke_Profi")->trigger();
+        Beende(fenster);
+        QCOMPARE(speicher::Gespeichert(), speicher::voll);
+        const HitlisteIni::Gelesen liste = HitlisteIni::GetIni();
+        QVERIFY(!liste.Fehler);
+        QCOMPARE(liste.Liste, speicher::voll);
+    }
+
+    void unbrauchbareDatei_data() { speicher::UnbrauchbareSpeicher(); }
+
+    // Whatever stands where the settings belong, the game starts as on the
+    // first day, without waiting on it, and leaves it as it was.
+    void unbrauchbareDatei()
+    {
+        QFETCH(speicher::Unbrauchbar, art);
+        speicher::LegeAn(art);
+        if (QTest::currentTestFailed())
+            return;
+        const QString vorher = speicher::Art(HitlisteIni::Datei());
+        {
+            speicher::OhneRootVorrecht wieEinSpieler;
+            auto fenster = Starte();
+            QVERIFY(Aktion(*fenster, "mm_Datei_Spielstaerke_Anfaenger")->isChecked());
+            PruefeErstenStart(*fenster);
+            Aktion(*fenster, "mm_Datei_Spielstaerke_Profi")->trigger();
+            Beende(fenster);
+        }
+        QCOMPARE(speicher::Art(HitlisteIni::Datei()), vorher);
     }
 
     // Each further copy opens a step aside of the one before, and a number
@@ -84,6 +251,22 @@ private slots:
         sperre.close();
         const auto zweite = Starte();
         QCOMPARE(zweite->frameGeometry().topLeft(), ErsterPlatz + QPoint(30, 30));
+    }
+
+    // The copies aside are forgotten: the next start opens where the first
+    // copy was, whichever copy the player closed last.
+    void nurDieErsteKopieMerktSichIhrFenster()
+    {
+        auto erste = Starte();
+        auto zweite = Starte();
+        const QRect lage(500, 200, 600, 400);
+        erste->setGeometry(lage);
+        QTRY_COMPARE(erste->geometry(), lage);
+        Beende(erste);
+        zweite->setGeometry(1000, 500, 700, 500);
+        Beende(zweite);
+        const auto naechste = Starte();
+        QCOMPARE(naechste->geometry(), lage);
     }
 
     void rueckeZurSeite_data()

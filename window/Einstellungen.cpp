@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 The Wuxo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/Einstellungen.h"
+
+#include "highscore/Einstellungsdatei.h"
+
+#include <QVariant>
+
+#include <array>
+#include <tuple>
+#include <utility>
+
+namespace wuxo {
+namespace {
+
+const QString Gruppe = QStringLiteral("Einstellungen");
+const QString SchluesselStufe = QStringLiteral("Spielstaerke");
+const QString SchluesselSound = QStringLiteral("Sound");
+const QString SchluesselFenster = QStringLiteral("Fenster");
+
+// The levels by the names they are stored under, which stay whatever the
+// menu calls them.
+const std::array<std::pair<QString, const Spielstaerke*>, 3> Stufen{{
+    {QStringLiteral("Anfaenger"), &Anfaenger},
+    {QStringLiteral("Fortgeschrittener"), &Fortgeschittener},
+    {QStringLiteral("Profi"), &Profi},
+}};
+
+QVariantMap LiesGruppe()
+{
+    return Einstellungsdatei::Lies(Gruppe).Werte;
+}
+
+// A settings file that cannot be written costs the game its memory, nothing
+// more: no word to the player.
+void Schreibe(const QString& schluessel, const QVariant& wert)
+{
+    std::ignore = Einstellungsdatei::Aendere(Gruppe, [&](QVariantMap& werte) { werte.insert(schluessel, wert); });
+}
+
+} // namespace
+
+Einstellungen Einstellungen::Lies()
+{
+    const QVariantMap werte = LiesGruppe();
+    Einstellungen gelesen;
+    const QString stufe = werte.value(SchluesselStufe).toString();
+    for (const auto& [name, werteDerStufe] : Stufen)
+        if (name == stufe)
+            gelesen.stufe = werteDerStufe;
+    // Only the two words the program writes: anything else is no answer.
+    const QString sound = werte.value(SchluesselSound).toString();
+    if (sound == QLatin1String("true") || sound == QLatin1String("false"))
+        gelesen.sound = sound == QLatin1String("true");
+    gelesen.fenster = werte.value(SchluesselFenster).toByteArray();
+    return gelesen;
+}
+
+void Einstellungen::MerkeStufe(const Spielstaerke& stufe)
+{
+    for (const auto& [name, werteDerStufe] : Stufen)
+        if (werteDerStufe == &stufe)
+            Schreibe(SchluesselStufe, name);
+}
+
+void Einstellungen::MerkeSound(bool an)
+{
+    Schreibe(SchluesselSound, an ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void Einstellungen::MerkeFenster(const QByteArray& geometrie)
+{
+    Schreibe(SchluesselFenster, geometrie);
+}
+
+} // namespace wuxo

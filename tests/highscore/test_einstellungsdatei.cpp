@@ -71,7 +71,8 @@ private slots:
     // must keep the other, whichever comes first.
     void jedeGruppeBehaeltDieAnderen()
     {
-        const QByteArray geometrie("\x01\xd9\xd0\xcb\x00\x03\x00\x00=[x]", 14);
+        const char roh[] = "\x01\xd9\xd0\xcb\x00\x03\x00\x00=[x]";
+        const QByteArray geometrie(roh, sizeof roh - 1);
         QCOMPARE(Einstellungsdatei::Aendere("Fenster",
                                             [&](QVariantMap& werte) {
                                                 werte["Stufe"] = 2;

@@ -53,17 +53,23 @@ QImage Hintergrund::Gestreckt(QSize geraetegroesse)
         if (passend == fassungen.end())
             passend = std::prev(fassungen.end());
         if (passend->pfad != geladenerPfad) {
-            // Stretching is fastest from 32-bit pixels.
-            geladen = LadeBild(passend->pfad).convertToFormat(QImage::Format_RGB32);
+            geladen = QImage();
+            geladen = LadeBild(passend->pfad);
             geladenerPfad = passend->pfad;
         }
         if (!geladen.isNull())
             break;
         fassungen.erase(passend);
     }
-    if (geladen.isNull() || geladen.size() == geraetegroesse)
-        return geladen;
-    return geladen.scaled(geraetegroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (geladen.isNull())
+        return {};
+    // Stretching is fastest from 32-bit pixels. Kept in the file's own
+    // colours (a byte a pixel), the picture in use costs a quarter of that;
+    // its 32-bit form lives only while the stretched one is made.
+    QImage vollfarbig = geladen.convertToFormat(QImage::Format_RGB32);
+    if (vollfarbig.size() == geraetegroesse)
+        return vollfarbig;
+    return vollfarbig.scaled(geraetegroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace wuxo

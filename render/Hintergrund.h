@@ -38,8 +38,9 @@ private:
 
     // Smallest first.
     std::vector<Fassung> fassungen;
-    // The size in use, decoded, kept while the client area stays within its
-    // range, so dragging the window frame decodes nothing.
+    // The size in use, decoded in the file's own pixel format, kept while
+    // the client area stays within its range, so dragging the window frame
+    // decodes nothing.
     QString geladenerPfad;
     QImage geladen;
 };

@@ -3,12 +3,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The board's drawing set against the bare pixel work it cannot avoid, done
-// here with the same painter calls, on an expert board in a full-HD and a 4K
-// client area: a full redraw, one tick's cells, and a rescale. The rescale is
-// set against the way the board rescaled when its tiles were 32-pixel bitmaps
-// (kept in heute/) and its background a single 640 x 480 picture.
+// with the same painter calls through the same paint events of a shown
+// widget, on an expert board in a full-HD and a 4K client area: a full
+// redraw, one tick's cells, and a rescale. The rescale is set against the
+// way the board rescaled when its tiles were 32-pixel bitmaps (kept in
+// heute/) and its background a single 640 x 480 picture.
 //
-// CPU is the whole process's time: Qt stretches pictures on worker threads.
+// Sizes are device pixels; run with QT_SCALE_FACTOR set to see a desktop
+// scale, where cell edges fall between logical pixels. CPU is the whole
+// process's time: Qt stretches pictures on worker threads.
 
 #include "render/Kachelsatz.h"
 #include "render/Spielbrett.h"
@@ -16,24 +19,28 @@
 #include "game/Spielzustand.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
-QSize Clientbereich(const benchmark::State& state)
+QSize Geraetegroesse(const benchmark::State& state)
 {
     return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
 }
 
-// The cell size the expert board gets on a client area, rounded down.
-QSize Zellgroesse(QSize client)
+// The logical size of a widget that covers `geraetegroesse` at the desktop
+// scale.
+QSize Logisch(QSize geraetegroesse)
 {
-    return {client.width() / 70, client.height() / 50};
+    return (QSizeF(geraetegroesse) / qApp->devicePixelRatio()).toSize();
 }
 
 // The background pictures lie beside the executable.
@@ -42,7 +49,11 @@ QString ImBauordner(const QString& datei)
     return QStringLiteral(WUXO_APP_DIR "/") + datei;
 }
 
-// An expert board with a tile on every cell: the heaviest full redraw.
+// The snake runs to and fro along this row, which is otherwise empty.
+constexpr std::int16_t SchlangenZeile = 25;
+
+// An expert board with a tile on every cell but those of the snake's row:
+// the heaviest full redraw, and ticks that run into empty cells as in play.
 wuxo::Spielzustand VollesBrett()
 {
     wuxo::Spielzustand zustand;
@@ -51,78 +62,135 @@ wuxo::Spielzustand VollesBrett()
     const std::array<std::int16_t, 4> codes{wuxo::Rechts, wuxo::Unten, wuxo::Futter, wuxo::Hindernis};
     for (std::int16_t x = 0; x < zustand.AnzahlSpalten; ++x)
         for (std::int16_t y = 0; y < zustand.AnzahlZeilen; ++y)
-            zustand.Spielfeld(x, y) = codes[static_cast<std::size_t>(x + y) % codes.size()];
-    zustand.KopfX = 35;
-    zustand.KopfY = 25;
-    zustand.SchwanzX = 34;
-    zustand.SchwanzY = 25;
+            if (y != SchlangenZeile)
+                zustand.Spielfeld(x, y) = codes[static_cast<std::size_t>(x + y) % codes.size()];
+    zustand.Spielfeld(0, SchlangenZeile) = wuxo::Rechts;
+    zustand.SchwanzX = 0;
+    zustand.SchwanzY = SchlangenZeile;
+    zustand.KopfX = 1;
+    zustand.KopfY = SchlangenZeile;
     return zustand;
 }
 
-// A shown board of the client area, drawn once.
+// Counts the paint events a widget gets, so a benchmark knows it painted.
+class Malzaehler : public QObject {
+public:
+    explicit Malzaehler(QWidget& widget) { widget.installEventFilter(this); }
+    long long Anzahl() const { return anzahl; }
+
+protected:
+    bool eventFilter(QObject* /*objekt*/, QEvent* ereignis) override
+    {
+        anzahl += ereignis->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    long long anzahl = 0;
+};
+
+// Has Qt paint what was asked to be shown, as the event loop does after a
+// tick; fails the benchmark unless one paint event came per iteration.
+void Zeige()
+{
+    QCoreApplication::processEvents();
+}
+void PruefeMalen(benchmark::State& state, const Malzaehler& zaehler, long long vorher)
+{
+    if (zaehler.Anzahl() - vorher != static_cast<long long>(state.iterations()))
+        state.SkipWithError("not every iteration was painted");
+}
+
+// A shown board covering the device pixels, painted once, so its window
+// buffer is in memory before anything is timed.
 struct Tisch {
     wuxo::Spielzustand zustand = VollesBrett();
     wuxo::Spielbrett brett{zustand, ImBauordner};
+    Malzaehler gemalt{brett};
 
-    explicit Tisch(QSize client)
+    explicit Tisch(QSize geraetegroesse)
     {
-        brett.resize(client);
+        brett.resize(Logisch(geraetegroesse));
         brett.show();
         brett.SkaliereSpielfeld();
+        Zeige();
     }
 
     // The shown board rescales on the resize event, as in the game.
-    void SkaliereAuf(QSize client) { brett.resize(client); }
+    void SkaliereAuf(QSize geraetegroesse) { brett.resize(Logisch(geraetegroesse)); }
 
-    void PruefeGroesse(benchmark::State& state, QSize client)
+    void PruefeGroesse(benchmark::State& state, QSize geraetegroesse)
     {
-        if (brett.Bild().size() != client)
+        if (brett.Bild().size() != (QSizeF(Logisch(geraetegroesse)) * brett.devicePixelRatio()).toSize())
             state.SkipWithError("the board did not rescale on the resize");
     }
 };
 
-// In the order of the cell codes that VollesBrett deals out.
-struct Kacheln {
-    QImage kopf, koerper, schwanz;
-    std::array<QImage, 4> reihum;
+// The floor: a shown widget of the same size whose paint event does only the
+// bare pixel work, in device pixels, with the board's own stretched
+// background, tiles and cell edges.
+class Bodenbrett : public QWidget {
+public:
+    struct Kachelplatz {
+        QPoint ort;
+        const QImage* bild;
+    };
 
-    template <typename Quelle>
-    explicit Kacheln(Quelle quelle)
-        : kopf(quelle(wuxo::Kachel::Kopf)),
-          koerper(quelle(wuxo::Kachel::Koerper)),
-          schwanz(quelle(wuxo::Kachel::Schwanz)),
-          reihum{koerper, koerper, quelle(wuxo::Kachel::Futter), quelle(wuxo::Kachel::Hindernis)}
+    explicit Bodenbrett(QSize geraetegroesse)
     {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(Logisch(geraetegroesse));
+        gestreckt = wuxo::Hintergrund(ImBauordner).Gestreckt((QSizeF(size()) * devicePixelRatio()).toSize());
+        show();
+        Zeige();
+    }
+
+    // What the paint events draw: the background within each rectangle,
+    // then the tiles, each laid once without clipping.
+    std::vector<QRect> grund;
+    std::vector<Kachelplatz> kacheln;
+    QImage gestreckt;
+
+protected:
+    void paintEvent(QPaintEvent* /*ereignis*/) override
+    {
+        QPainter maler(this);
+        maler.setWorldTransform(QTransform::fromScale(1 / devicePixelRatio(), 1 / devicePixelRatio()));
+        maler.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& bereich : grund)
+            maler.drawImage(bereich.topLeft(), gestreckt, bereich);
+        maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        for (const Kachelplatz& kachel : kacheln)
+            maler.drawImage(kachel.ort, *kachel.bild);
     }
 };
 
-// The board's own tiles at the cell size, drawn beforehand.
-Kacheln GezeichneteKacheln(QSize zelle)
+// The tiles the board lays on cell (x, y), bottom up.
+std::vector<wuxo::Kachel> KachelnAuf(const wuxo::Spielzustand& zustand, std::int16_t x, std::int16_t y)
 {
-    wuxo::Kachelsatz satz;
-    return Kacheln([&](wuxo::Kachel kachel) { return satz.Bild(kachel, zelle); });
+    std::vector<wuxo::Kachel> kacheln;
+    switch (zustand.Spielfeld(x, y)) {
+    case wuxo::Rechts:
+    case wuxo::Unten:
+        kacheln.push_back(wuxo::Kachel::Koerper);
+        break;
+    case wuxo::Futter:
+        kacheln.push_back(wuxo::Kachel::Futter);
+        break;
+    case wuxo::Hindernis:
+        kacheln.push_back(wuxo::Kachel::Hindernis);
+        break;
+    default:
+        break;
+    }
+    if (x == zustand.KopfX && y == zustand.KopfY)
+        kacheln.push_back(wuxo::Kachel::Kopf);
+    if (x == zustand.SchwanzX && y == zustand.SchwanzY)
+        kacheln.push_back(wuxo::Kachel::Schwanz);
+    return kacheln;
 }
 
-QImage GestreckterHintergrund(QSize client)
-{
-    return wuxo::Hintergrund(ImBauordner).Gestreckt(client);
-}
-
-// The floor of a full redraw: one unscaled copy of the client-sized
-// background and one blit of a ready tile per cell.
-void BodenNeuaufbau(QImage& leinwand, const QImage& gestreckt, const Kacheln& kacheln, QSize zelle)
-{
-    QPainter maler(&leinwand);
-    maler.setCompositionMode(QPainter::CompositionMode_Source);
-    maler.drawImage(0, 0, gestreckt);
-    maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    for (int x = 0; x < 70; ++x)
-        for (int y = 0; y < 50; ++y)
-            maler.drawImage(x * zelle.width(), y * zelle.height(),
-                            kacheln.reihum[static_cast<std::size_t>(x + y) % kacheln.reihum.size()]);
-}
-
-// Boards that fill a full-HD and a 4K screen.
+// Screens of full HD and 4K: a board that fills one.
 void Bildschirme(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->ArgNames({"Breite", "Hoehe"})->Args({1920, 1080})->Args({3840, 2160});
@@ -139,59 +207,145 @@ void BildschirmeUndFenster(benchmark::internal::Benchmark* benchmark)
 
 void VollerNeuaufbau(benchmark::State& state)
 {
-    Tisch tisch(Clientbereich(state));
-    for (auto _ : state)
+    Tisch tisch(Geraetegroesse(state));
+    const long long vorher = tisch.gemalt.Anzahl();
+    for (auto _ : state) {
         tisch.brett.SpielFeldRefresh();
+        Zeige();
+    }
+    PruefeMalen(state, tisch.gemalt, vorher);
 }
 BENCHMARK(VollerNeuaufbau)->Apply(Bildschirme)->Unit(benchmark::kMillisecond);
 
 void VollerNeuaufbauBoden(benchmark::State& state)
 {
-    const QSize client = Clientbereich(state);
-    const QImage gestreckt = GestreckterHintergrund(client);
-    const Kacheln kacheln = GezeichneteKacheln(Zellgroesse(client));
-    QImage leinwand(client, QImage::Format_RGB32);
-    for (auto _ : state)
-        BodenNeuaufbau(leinwand, gestreckt, kacheln, Zellgroesse(client));
+    Tisch tisch(Geraetegroesse(state));
+    Bodenbrett boden(Geraetegroesse(state));
+    boden.grund = {boden.gestreckt.rect()};
+    for (std::int16_t x = 0; x < tisch.zustand.AnzahlSpalten; ++x) {
+        for (std::int16_t y = 0; y < tisch.zustand.AnzahlZeilen; ++y) {
+            const QRect zelle = tisch.brett.Zellrechteck(x, y);
+            for (const wuxo::Kachel kachel : KachelnAuf(tisch.zustand, x, y))
+                boden.kacheln.push_back({zelle.topLeft(), &tisch.brett.Kachelbild(kachel, zelle.size())});
+        }
+    }
+    boden.update();
+    Zeige();
+    Malzaehler gemalt(boden);
+    for (auto _ : state) {
+        boden.update();
+        Zeige();
+    }
+    PruefeMalen(state, gemalt, 0);
 }
 BENCHMARK(VollerNeuaufbauBoden)->Apply(Bildschirme)->Unit(benchmark::kMillisecond);
 
-// The drawing of one step: the old head cell restored and given a body, the
-// old tail cell restored, the new head and the new tail drawn.
+// A snake of two cells running to and fro along its row. Each step is a
+// tick's drawing: the old head cell restored and given a body, the old tail
+// cell restored, the new head drawn into its empty cell and the new tail over
+// the body it replaces. At either end the snake turns in one step, its two
+// cells drawn anew.
+struct Schlange {
+    std::int16_t schwanz = 0;
+    std::int16_t kopf = 1;
+    std::int16_t richtung = 1;
+    std::int16_t letzte;
+
+    explicit Schlange(std::int16_t spalten) : letzte(static_cast<std::int16_t>(spalten - 1)) {}
+
+    // Calls `schritt(altKopf, altSchwanz, neuKopf)` for a step and
+    // `wende(kopf, schwanz)` for a turn, then moves on.
+    template <typename Schritt, typename Wende>
+    void Weiter(Schritt schritt, Wende wende)
+    {
+        const auto neu = static_cast<std::int16_t>(kopf + richtung);
+        if (neu < 0 || neu > letzte) {
+            wende(kopf, schwanz);
+            std::swap(kopf, schwanz);
+            richtung = static_cast<std::int16_t>(-richtung);
+            return;
+        }
+        schritt(kopf, schwanz, neu);
+        schwanz = kopf;
+        kopf = neu;
+    }
+};
+
 void Tick(benchmark::State& state)
 {
-    Tisch tisch(Clientbereich(state));
-    for (auto _ : state) {
-        tisch.brett.StelleHintergrundwiederher(35, 25);
-        tisch.brett.ZeichneKoerperBild(35, 25);
-        tisch.brett.StelleHintergrundwiederher(34, 25);
-        tisch.brett.ZeichneKopfBild(36, 25);
-        tisch.brett.ZeichneSchwanzBild(35, 25);
-        // Showing the step on screen finishes the painter, as reading does.
-        benchmark::DoNotOptimize(tisch.brett.Bild());
-    }
+    Tisch tisch(Geraetegroesse(state));
+    wuxo::Spielbrett& brett = tisch.brett;
+    constexpr std::int16_t y = SchlangenZeile;
+    Schlange schlange(tisch.zustand.AnzahlSpalten);
+    const auto tick = [&] {
+        schlange.Weiter(
+            [&](std::int16_t kopf, std::int16_t schwanz, std::int16_t neu) {
+                brett.StelleHintergrundwiederher(kopf, y);
+                brett.ZeichneKoerperBild(kopf, y);
+                brett.StelleHintergrundwiederher(schwanz, y);
+                brett.ZeichneKopfBild(neu, y);
+                brett.ZeichneSchwanzBild(kopf, y);
+            },
+            [&](std::int16_t kopf, std::int16_t schwanz) {
+                brett.StelleHintergrundwiederher(kopf, y);
+                brett.StelleHintergrundwiederher(schwanz, y);
+                brett.ZeichneKopfBild(schwanz, y);
+                brett.ZeichneKoerperBild(kopf, y);
+                brett.ZeichneSchwanzBild(kopf, y);
+            });
+        Zeige();
+    };
+    // The snake's tiles are drawn at their first use, before the timing.
+    tick();
+    const long long vorher = tisch.gemalt.Anzahl();
+    for (auto _ : state)
+        tick();
+    PruefeMalen(state, tisch.gemalt, vorher);
 }
 BENCHMARK(Tick)->Apply(Bildschirme)->Unit(benchmark::kMicrosecond);
 
+// The same steps as bare pixel work: the background of the changed cells
+// copied, the tiles laid over it, after the same requests to show the cells.
 void TickBoden(benchmark::State& state)
 {
-    const QSize client = Clientbereich(state);
-    const QSize zelle = Zellgroesse(client);
-    const QImage gestreckt = GestreckterHintergrund(client);
-    const Kacheln kacheln = GezeichneteKacheln(zelle);
-    QImage leinwand = gestreckt.copy();
-    const QRect kopf(QPoint(35 * zelle.width(), 25 * zelle.height()), zelle);
-    const QRect schwanz = kopf.translated(-zelle.width(), 0);
+    Tisch tisch(Geraetegroesse(state));
+    wuxo::Spielbrett& brett = tisch.brett;
+    constexpr std::int16_t y = SchlangenZeile;
+    Bodenbrett boden(Geraetegroesse(state));
+    const auto zeige = [&](std::initializer_list<std::int16_t> spalten) {
+        for (const std::int16_t x : spalten) {
+            const QRect zelle = brett.Zellrechteck(x, y);
+            boden.grund.push_back(zelle);
+            boden.update(QRectF(QPointF(zelle.topLeft()) / boden.devicePixelRatio(),
+                                QSizeF(zelle.size()) / boden.devicePixelRatio())
+                             .toAlignedRect());
+        }
+    };
+    const auto lege = [&](wuxo::Kachel kachel, std::int16_t x) {
+        const QRect zelle = brett.Zellrechteck(x, y);
+        boden.kacheln.push_back({zelle.topLeft(), &brett.Kachelbild(kachel, zelle.size())});
+    };
+    Schlange schlange(tisch.zustand.AnzahlSpalten);
+    Malzaehler gemalt(boden);
     for (auto _ : state) {
-        QPainter maler(&leinwand);
-        maler.setCompositionMode(QPainter::CompositionMode_Source);
-        maler.drawImage(kopf.topLeft(), gestreckt, kopf);
-        maler.drawImage(schwanz.topLeft(), gestreckt, schwanz);
-        maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        maler.drawImage(kopf.topLeft(), kacheln.koerper);
-        maler.drawImage(kopf.topLeft() + QPoint(zelle.width(), 0), kacheln.kopf);
-        maler.drawImage(kopf.topLeft(), kacheln.schwanz);
+        boden.grund.clear();
+        boden.kacheln.clear();
+        schlange.Weiter(
+            [&](std::int16_t kopf, std::int16_t schwanz, std::int16_t neu) {
+                zeige({schwanz, kopf, neu});
+                lege(wuxo::Kachel::Koerper, kopf);
+                lege(wuxo::Kachel::Kopf, neu);
+                lege(wuxo::Kachel::Schwanz, kopf);
+            },
+            [&](std::int16_t kopf, std::int16_t schwanz) {
+                zeige({kopf, schwanz});
+                lege(wuxo::Kachel::Kopf, schwanz);
+                lege(wuxo::Kachel::Koerper, kopf);
+                lege(wuxo::Kachel::Schwanz, kopf);
+            });
+        Zeige();
     }
+    PruefeMalen(state, gemalt, 0);
 }
 BENCHMARK(TickBoden)->Apply(Bildschirme)->Unit(benchmark::kMicrosecond);
 
@@ -200,13 +354,15 @@ BENCHMARK(TickBoden)->Apply(Bildschirme)->Unit(benchmark::kMicrosecond);
 // anew, and the background is stretched anew from the picture in use.
 void Skalieren(benchmark::State& state)
 {
-    const QSize client = Clientbereich(state);
+    const QSize client = Geraetegroesse(state);
     Tisch tisch(client);
     for (auto _ : state) {
         state.PauseTiming();
         tisch.SkaliereAuf(client - QSize(7, 5));
+        Zeige();
         state.ResumeTiming();
         tisch.SkaliereAuf(client);
+        Zeige();
     }
     tisch.PruefeGroesse(state, client);
 }
@@ -215,11 +371,12 @@ BENCHMARK(Skalieren)->Apply(BildschirmeUndFenster)->Unit(benchmark::kMillisecond
 // The same rescale the way it used to be done: the one small background
 // stretched, the bitmap tiles scaled to the four cell sizes that rounding
 // gives (averaged when shrunk, pixels repeated when enlarged), and the full
-// redraw.
+// redraw into a canvas: a copy of the stretched background and a blit of a
+// ready tile per cell.
 void SkalierenHeute(benchmark::State& state)
 {
-    const QSize client = Clientbereich(state);
-    const QSize zelle = Zellgroesse(client);
+    const QSize client = Geraetegroesse(state);
+    const QSize zelle(client.width() / 70, client.height() / 50);
     const QImage hintergrund =
         QImage(ImBauordner(QStringLiteral("HINTERGRUND-640x480.BMP"))).convertToFormat(QImage::Format_RGB32);
     const auto vorlage = [](const char* name) {
@@ -229,6 +386,8 @@ void SkalierenHeute(benchmark::State& state)
     const std::array<QImage, 5> vorlagen{vorlage("kopf"), vorlage("koerper"), vorlage("schwanz"), vorlage("futter"),
                                          vorlage("hindernis")};
     for (auto _ : state) {
+        // Body, body, apple, obstacle, as VollesBrett deals them out.
+        constexpr std::array<std::size_t, 4> reihum{1, 1, 3, 4};
         const QImage gestreckt = hintergrund.scaled(client, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         std::array<QImage, 5> skaliert;
         for (const QSize groesse : {zelle + QSize(1, 1), zelle + QSize(1, 0), zelle + QSize(0, 1), zelle}) {
@@ -237,23 +396,45 @@ void SkalierenHeute(benchmark::State& state)
                 skaliert[i] = vorlagen[i].scaled(groesse, Qt::IgnoreAspectRatio,
                                                  verkleinert ? Qt::SmoothTransformation : Qt::FastTransformation);
         }
-        const Kacheln kacheln([&](wuxo::Kachel kachel) { return skaliert[static_cast<std::size_t>(kachel)]; });
         QImage leinwand(client, QImage::Format_RGB32);
-        BodenNeuaufbau(leinwand, gestreckt, kacheln, zelle);
+        QPainter maler(&leinwand);
+        maler.setCompositionMode(QPainter::CompositionMode_Source);
+        maler.drawImage(0, 0, gestreckt);
+        maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        for (int x = 0; x < 70; ++x)
+            for (int y = 0; y < 50; ++y)
+                maler.drawImage(x * zelle.width(), y * zelle.height(), skaliert[reihum[(x + y) % reihum.size()]]);
     }
 }
 BENCHMARK(SkalierenHeute)->Apply(BildschirmeUndFenster)->Unit(benchmark::kMillisecond);
 
+// Stretching the background alone, up to a window far larger than any
+// screen, whose picture is stretched from the largest one there is.
+void HintergrundStrecken(benchmark::State& state)
+{
+    const QSize groesse = Geraetegroesse(state);
+    wuxo::Hintergrund hintergrund(ImBauordner);
+    benchmark::DoNotOptimize(hintergrund.Gestreckt(groesse));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hintergrund.Gestreckt(groesse));
+}
+BENCHMARK(HintergrundStrecken)
+    ->Apply(BildschirmeUndFenster)
+    ->Args({8000, 8000})
+    ->Unit(benchmark::kMillisecond);
+
 // Maximizing the window as it first opens: the larger picture is read too.
 void Maximieren(benchmark::State& state)
 {
-    const QSize client = Clientbereich(state);
+    const QSize client = Geraetegroesse(state);
     Tisch tisch(client);
     for (auto _ : state) {
         state.PauseTiming();
-        tisch.SkaliereAuf(QSize(481, 345));
+        tisch.SkaliereAuf((QSizeF(481, 345) * qApp->devicePixelRatio()).toSize());
+        Zeige();
         state.ResumeTiming();
         tisch.SkaliereAuf(client);
+        Zeige();
     }
     tisch.PruefeGroesse(state, client);
 }

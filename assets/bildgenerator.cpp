@@ -551,11 +551,11 @@ int schreibeHintergrund(const QString& groessenText, const QString& ziel)
     const QStringList teile = groessenText.split(u'x');
     const QSize groesse = teile.size() == 2 ? QSize(teile[0].toInt(), teile[1].toInt()) : QSize();
     if (groesse.isEmpty()) {
-        std::fprintf(stderr, "Ungültige Bildgröße %s\n", qPrintable(groessenText));
+        std::fprintf(stderr, "Invalid picture size %s\n", qPrintable(groessenText));
         return 1;
     }
     if (!hintergrund(groesse).save(ziel, "BMP")) {
-        std::fprintf(stderr, "Konnte %s nicht schreiben\n", qPrintable(ziel));
+        std::fprintf(stderr, "Could not write %s\n", qPrintable(ziel));
         return 1;
     }
     return 0;
@@ -565,13 +565,13 @@ int schreibeSymbole(const QString& kopfDatei, const QString& wurzel, const QStri
 {
     QSvgRenderer kopf(kopfDatei);
     if (!kopf.isValid()) {
-        std::fprintf(stderr, "Konnte %s nicht lesen\n", qPrintable(kopfDatei));
+        std::fprintf(stderr, "Could not read %s\n", qPrintable(kopfDatei));
         return 1;
     }
     for (const QString& text : groessen) {
         const int groesse = text.toInt();
         if (groesse <= 0) {
-            std::fprintf(stderr, "Ungültige Symbolgröße %s\n", qPrintable(text));
+            std::fprintf(stderr, "Invalid icon size %s\n", qPrintable(text));
             return 1;
         }
         QImage symbol(groesse, groesse, QImage::Format_ARGB32_Premultiplied);
@@ -581,7 +581,7 @@ int schreibeSymbole(const QString& kopfDatei, const QString& wurzel, const QStri
         p.end();
         const QString ordner = QStringLiteral("%1/%2x%2/apps").arg(wurzel).arg(groesse);
         if (!QDir().mkpath(ordner) || !symbol.save(ordner + QStringLiteral("/wuxo.png"), "PNG")) {
-            std::fprintf(stderr, "Konnte das Symbol in %s nicht schreiben\n", qPrintable(ordner));
+            std::fprintf(stderr, "Could not write the icon in %s\n", qPrintable(ordner));
             return 1;
         }
     }
@@ -600,8 +600,8 @@ int main(int argc, char* argv[])
     if (argumente.size() >= 4 && argumente[0] == QStringLiteral("symbole"))
         return schreibeSymbole(argumente[1], argumente[2], argumente.mid(3));
     std::fprintf(stderr,
-                 "Aufruf: %s hintergrund <Breite>x<Höhe> <Ziel.bmp>\n"
-                 "        %s symbole <kopf.svg> <Symbolordner> <Größe>...\n",
+                 "Usage: %s hintergrund <width>x<height> <target.bmp>\n"
+                 "       %s symbole <head.svg> <icon folder> <size>...\n",
                  argv[0], argv[0]);
     return 2;
 }

@@ -177,7 +177,7 @@ bool schreibeWave(const std::filesystem::path& pfad, const Signal& s)
 int main(int argc, char* argv[])
 {
     if (argc != 2) {
-        std::cerr << "Aufruf: " << argv[0] << " <Zielordner>\n";
+        std::cerr << "Usage: " << argv[0] << " <target folder>\n";
         return 2;
     }
     const std::filesystem::path ziel = argv[1];
@@ -186,7 +186,7 @@ int main(int argc, char* argv[])
         && schreibeWave(ziel / "FUTTER.WAV", futter())
         && schreibeWave(ziel / "ENDE.WAV", ende());
     if (!erfolg) {
-        std::cerr << "Konnte die Klänge nicht nach " << ziel << " schreiben\n";
+        std::cerr << "Could not write the sounds to " << ziel << "\n";
         return 1;
     }
     return 0;

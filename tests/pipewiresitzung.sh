@@ -83,10 +83,10 @@ starte_pipewire() {
     pipewire_pids+=($!)
     # Each needs the one before: the session manager the server, the
     # PulseAudio service both.
-    [ "$programm" = pipewire ] && { warte 10 test -S "$ordner/laufzeit/pipewire-0" || fehler "PipeWire startet nicht: $(tail -3 "$ordner/pipewire.log")"; }
+    [ "$programm" = pipewire ] && { warte 10 test -S "$ordner/laufzeit/pipewire-0" || fehler "PipeWire does not start: $(tail -3 "$ordner/pipewire.log")"; }
   done
   pulse_pid=$!
   # Ready when the sink is the default a client plays to.
   warte 15 bash -c 'pactl info 2>/dev/null | grep -q "^Default Sink: senke$"' ||
-    fehler "PipeWire bietet die Senke nicht an: $(tail -n 3 "$ordner"/*.log)"
+    fehler "PipeWire does not offer the sink: $(tail -n 3 "$ordner"/*.log)"
 }

@@ -40,5 +40,5 @@ starte_pulseaudio() {
     -L "module-native-protocol-unix auth-anonymous=1 socket=$ordner/native" \
     -L "module-null-sink sink_name=senke" &
   pulse_pid=$!
-  warte 10 pactl info >/dev/null 2>&1 || fehler "PulseAudio startet nicht: $(tail -3 "$ordner/log")"
+  warte 10 pactl info >/dev/null 2>&1 || fehler "PulseAudio does not start: $(tail -3 "$ordner/log")"
 }

@@ -22,25 +22,25 @@ spiel_datei=
 # A failed run leaves only what is printed here: the program's output, how
 # it ended, and for a crash the backtrace from its core file.
 berichte() {
-  echo "--- Ausgabe des Programms ---"
+  echo "--- output of the program ---"
   cat "$arbeit/ausgabe" 2>/dev/null
   local status=0 kern
   if [ -n "$spiel_pid" ] && ! kill -0 "$spiel_pid" 2>/dev/null; then
     wait "$spiel_pid" || status=$?
-    echo "--- Das Programm endete mit Status $status ---"
+    echo "--- the program ended with status $status ---"
   fi
   for kern in "$arbeit"/core*; do
     [ -f "$kern" ] || continue
-    echo "--- Rückverfolgung aus $(basename "$kern") ---"
+    echo "--- backtrace from $(basename "$kern") ---"
     gdb -batch -nx -ex 'thread apply all bt' "$spiel_datei" "$kern" 2>&1 | grep -v '^\[New LWP'
   done
   if [ "$status" -gt 128 ] && ! [ -f "$kern" ]; then
-    echo "--- Kein Speicherabbild: core_pattern ist \"$(cat /proc/sys/kernel/core_pattern)\"," \
-      "ulimit -c ist $(ulimit -H -c) ---"
+    echo "--- no core dump: core_pattern is \"$(cat /proc/sys/kernel/core_pattern)\"," \
+      "ulimit -c is $(ulimit -H -c) ---"
   fi
   # Each display number taken by another server costs two lines that only
   # say so.
-  echo "--- Ausgabe von Xvfb ---"
+  echo "--- output of Xvfb ---"
   grep -v 'server already running\|SocketCreateListener() failed' "$arbeit/xvfb.log" 2>/dev/null || true
 }
 
@@ -53,7 +53,7 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-fehler() { echo "FEHLER: $*" >&2; exit 1; }
+fehler() { echo "FAILED: $*" >&2; exit 1; }
 
 # Waits up to $1 seconds until the command in the remaining arguments succeeds.
 warte() {
@@ -81,16 +81,16 @@ starte_xvfb() {
   Xvfb -displayfd 3 -screen 0 "$bildschirm" -nolisten tcp -nolisten unix -noreset "$@" \
     3>"$arbeit/display" 2>"$arbeit/xvfb.log" &
   xvfb_pid=$!
-  warte 30 xvfb_nennt_display_oder_endete && [ -s "$arbeit/display" ] || fehler "Xvfb startet nicht"
+  warte 30 xvfb_nennt_display_oder_endete && [ -s "$arbeit/display" ] || fehler "Xvfb does not start"
   export DISPLAY=":$(cat "$arbeit/display")"
   local groesse=${bildschirm%x*}
-  warte 30 zeigt_bildschirm "${groesse/x/ }" || fehler "kein Bildschirm von $groesse auf $DISPLAY"
+  warte 30 zeigt_bildschirm "${groesse/x/ }" || fehler "no screen of $groesse on $DISPLAY"
   # Players here type German names. A German layout has the umlauts and ß on
   # keys of their own, so xdotool presses those; for a letter the layout lacks
   # it would map a spare key for a moment, and a program that reads the
   # keyboard map after the moment has passed gets no letter at all. The
   # layout is in place before any program starts and reads the map.
-  setxkbmap -layout de || fehler "setxkbmap setzt die deutsche Tastaturbelegung nicht"
+  setxkbmap -layout de || fehler "setxkbmap does not set the German keyboard layout"
   export XDG_CONFIG_HOME="$arbeit/config" XDG_CACHE_HOME="$arbeit/cache" XDG_RUNTIME_DIR="$arbeit/runtime"
   mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM
@@ -112,7 +112,7 @@ warte_auf_ende() {
   warte 10 bash -c "! kill -0 $spiel_pid 2>/dev/null" || fehler "$1"
   local status=0
   wait "$spiel_pid" || status=$?
-  [ "$status" -eq 0 ] || fehler "das Programm endete mit Status $status"
+  [ "$status" -eq 0 ] || fehler "the program ended with status $status"
   spiel_pid=
 }
 

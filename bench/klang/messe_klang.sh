@@ -19,6 +19,6 @@ hier=$(dirname "$(realpath "$0")")
 source "$hier/../../tests/xsitzung.sh"
 source "$hier/../../tests/pulsesitzung.sh"
 
-[ -x "$bau/bin/bench_klang" ] || fehler "$bau/bin/bench_klang fehlt: cmake --build $bau --target bench_klang"
+[ -x "$bau/bin/bench_klang" ] || fehler "$bau/bin/bench_klang is missing: cmake --build $bau --target bench_klang"
 starte_pulseaudio
 "$bau/bin/bench_klang" "$@"

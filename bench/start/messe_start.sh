@@ -29,7 +29,7 @@ source "$hier/../../tests/xsitzung.sh"
 source "$hier/../../tests/pulsesitzung.sh"
 
 for programm in "$spiel" "$referenz"; do
-  [ -x "$programm" ] || fehler "$programm fehlt: cmake --build $bau --target wuxo referenz"
+  [ -x "$programm" ] || fehler "$programm is missing: cmake --build $bau --target wuxo referenz"
 done
 
 # What the measuring needs besides what the project's own build needs.
@@ -59,8 +59,8 @@ miss_start() {
   echo "$bild_ms $(awk -F': ' '/Maximum resident set size/ { print $2 }' "$arbeit/time") $cpu_ms" >>"$ergebnis"
 }
 
-echo "Start bis zum ersten Bild, Spitzenspeicher und CPU-Zeit des ganzen Laufs,"
-echo "$durchlaeufe Starts je Programm im Wechsel (Median):"
+echo "Start to the first frame, peak memory and CPU time of the whole run,"
+echo "$durchlaeufe starts per program, taking turns (median):"
 # The first start of each fills the file cache and is not counted.
 miss_start /dev/null Wuxo "$spiel"
 miss_start /dev/null Referenz "$referenz"
@@ -71,10 +71,10 @@ done
 medianzeile() { for spalte in 1 2 3; do cut -d' ' -f$spalte "$1" | median; done | paste -sd' '; }
 awk -v wuxo="$(medianzeile "$arbeit/wuxo")" -v referenz="$(medianzeile "$arbeit/referenz")" 'BEGIN {
   split(wuxo, w, " "); split(referenz, r, " ")
-  printf "  %-10s %10s %12s %8s\n", "", "Start ms", "Spitze MiB", "CPU ms"
+  printf "  %-10s %10s %12s %8s\n", "", "start ms", "peak MiB", "CPU ms"
   printf "  %-10s %10.1f %12.1f %8.1f\n", "Wuxo", w[1], w[2] / 1024, w[3]
-  printf "  %-10s %10.1f %12.1f %8.1f\n", "Referenz", r[1], r[2] / 1024, r[3]
-  printf "  %-10s %10.2f %12.2f %8.2f   (Ziel: höchstens 1.3 bei Start und Speicher)\n", "Verhältnis", w[1] / r[1], w[2] / r[2], w[3] / r[3]
+  printf "  %-10s %10.1f %12.1f %8.1f\n", "reference", r[1], r[2] / 1024, r[3]
+  printf "  %-10s %10.2f %12.2f %8.2f   (target: at most 1.3 for start and memory)\n", "ratio", w[1] / r[1], w[2] / r[2], w[3] / r[3]
 }'
 
 # ---------------------------------------------------------------- CPU during a "Profi" game
@@ -107,7 +107,7 @@ miss_profi() {
   xdotool key F2
   sleep "$messzeit_s"
   cpu1=$(cpu_ticks "$spiel_pid"); xvfb1=$(cpu_ticks "$xvfb_pid"); pulse1=$(cpu_ticks "$pulse_pid"); t1=$(jetzt_ms)
-  [ "$(fenster_mit_titel 'Wuxo.*')" -eq 1 ] || fehler "das Spiel endete vor dem Ende der Messung"
+  [ "$(fenster_mit_titel 'Wuxo.*')" -eq 1 ] || fehler "the game ended before the end of the measurement"
   # How long the game lasts shows that "Profi" was chosen: 68 ticks of 100 ms.
   for _ in $(seq 100); do [ "$(fenster_mit_titel 'Wuxo.*')" -ge 2 ] && break; sleep 0.05; done
   echo "$((cpu1 - cpu0)) $((xvfb1 - xvfb0)) $((pulse1 - pulse0)) $((t1 - t0)) $(($(jetzt_ms) - t0))"
@@ -116,16 +116,16 @@ miss_profi() {
 }
 
 echo
-echo "CPU während eines Spiels \"Profi\", die ersten $messzeit_s s nach F2, $cpu_durchlaeufe Spiele je Größe"
-echo "(CPU-Zeit aller Spiele durch ihre Messzeit, in % eines Kerns):"
-printf "  %-20s %8s %8s %8s %14s\n" "Fenster" "Wuxo %" "Xvfb %" "Pulse %" "Spielende s"
+echo "CPU during a game \"Profi\", the first $messzeit_s s after F2, $cpu_durchlaeufe games per size"
+echo "(CPU time of all games over their measured time, in % of one core):"
+printf "  %-20s %8s %8s %8s %14s\n" "window" "Wuxo %" "Xvfb %" "Pulse %" "game over s"
 for groesse in "" "1920 1080"; do
   : >"$arbeit/cpu"
   for _ in $(seq "$cpu_durchlaeufe"); do miss_profi "$groesse" >>"$arbeit/cpu"; done
   # Summed over the games, the clock tick of 10 ms blurs the figure less.
-  awk -v hz="$(getconf CLK_TCK)" -v fenster="${groesse:-481 366 (Start)}" '
+  awk -v hz="$(getconf CLK_TCK)" -v fenster="${groesse:-481 366 (start)}" '
     { wuxo += $1; xvfb += $2; pulse += $3; dauer += $4; ende += $5 }
     END { printf "  %-20s %8.2f %8.2f %8.2f %14.1f\n", fenster, wuxo / hz * 1e5 / dauer, xvfb / hz * 1e5 / dauer, pulse / hz * 1e5 / dauer, ende / NR / 1000 }
   ' "$arbeit/cpu"
 done
-echo "  (Ziel: Wuxo unter 1 % eines Kerns, maximiert nicht mehr als in der Startgröße)"
+echo "  (target: Wuxo below 1 % of one core, maximized no more than at the starting size)"

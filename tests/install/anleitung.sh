@@ -18,8 +18,8 @@ source "$(dirname "$0")/../xsitzung.sh"
 # The one line of the README that starts with $1.
 befehl_der_anleitung() {
   local zeilen
-  zeilen=$(grep -- "^$1" "$anleitung") || fehler "die Anleitung nennt keinen Befehl \"$1 …\""
-  [ "$(wc -l <<<"$zeilen")" -eq 1 ] || fehler "die Anleitung nennt \"$1 …\" mehrmals: $zeilen"
+  zeilen=$(grep -- "^$1" "$anleitung") || fehler "the README names no command \"$1 …\""
+  [ "$(wc -l <<<"$zeilen")" -eq 1 ] || fehler "the README names \"$1 …\" more than once: $zeilen"
   echo "$zeilen"
 }
 installieren=$(befehl_der_anleitung 'cmake --install build/release ')
@@ -33,7 +33,7 @@ ln -s "$quellen/scripts" "$projekt/scripts"
 
 fuehre_aus() {
   (cd "$projekt" && HOME=$heim bash -euo pipefail -c "$1") >"$arbeit/befehl.log" 2>&1 ||
-    fehler "$fall: \"$1\" scheitert: $(cat "$arbeit/befehl.log")"
+    fehler "$fall: \"$1\" fails: $(cat "$arbeit/befehl.log")"
 }
 
 # A new user's empty home, where even ~/.local must go again, and one where
@@ -56,20 +56,20 @@ for fall in leer geteilt; do
 
   fuehre_aus "$installieren"
   liste="$bau/install_manifest.txt"
-  [ -s "$liste" ] || fehler "$fall: \"$installieren\" schreibt keine Liste der Dateien"
+  [ -s "$liste" ] || fehler "$fall: \"$installieren\" writes no list of the files"
   ausserhalb=$(grep -v "^$heim/.local/" "$liste" || true)
-  [ -z "$ausserhalb" ] || fehler "$fall: installiert außerhalb von ~/.local: $ausserhalb"
+  [ -z "$ausserhalb" ] || fehler "$fall: installs outside ~/.local: $ausserhalb"
   while read -r datei; do
-    [ -f "$datei" ] || fehler "$fall: $datei steht in der Liste, fehlt aber"
+    [ -f "$datei" ] || fehler "$fall: $datei is in the list but missing"
   done <"$liste"
   programm=$(grep '/wuxo$' "$liste" | head -1)
-  [ -x "$programm" ] || fehler "$fall: kein ausführbares Programm unter den installierten Dateien"
+  [ -x "$programm" ] || fehler "$fall: no executable program among the installed files"
   antwort=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 30 "$programm" --version 2>&1) ||
-    fehler "$fall: $programm --version scheitert: $antwort"
+    fehler "$fall: $programm --version fails: $antwort"
 
   fuehre_aus "$entfernen"
   nachher=$(cd "$heim" && find . | sort)
-  [ "$vorher" = "$nachher" ] || fehler "$fall: nach \"$entfernen\" ist das Heimverzeichnis anders als vorher:"$'\n'"$(
+  [ "$vorher" = "$nachher" ] || fehler "$fall: after \"$entfernen\" the home folder differs from before:"$'\n'"$(
     diff <(echo "$vorher") <(echo "$nachher"))"
   echo "ok: $fall"
 done

@@ -14,7 +14,7 @@ pruefe_gefundene_daten() {
   starte_programm "$1"
   local hauptfenster hilfe
   hauptfenster=$(timeout 20 xdotool search --sync --onlyvisible --name '^Wuxo$' | head -1) ||
-    fehler "kein Fenster \"Wuxo\" nach dem Start"
+    fehler "no window \"Wuxo\" after the start"
 
   # Without its background picture the board lies on the window's plain
   # colour, which then fills nine tenths of it; no colour of the jungle covers
@@ -28,22 +28,22 @@ pruefe_gefundene_daten() {
   }
   zeigt_den_dschungel() { awk -v a="$(groesster_farbanteil)" 'BEGIN { exit !(a < 0.3) }'; }
   warte 10 zeigt_den_dschungel ||
-    fehler "das Brett zeigt kein Hintergrundbild (größter Farbanteil $(groesster_farbanteil))"
+    fehler "the board shows no background picture (largest colour share $(groesster_farbanteil))"
 
   # The help page paints its own background colour; the note about a missing
   # help file keeps the default white.
   xdotool windowfocus --sync "$hauptfenster"
   xdotool key F1
   hilfe=$(timeout 20 xdotool search --sync --onlyvisible --name '^Wuxo – Hilfe$' | head -1) ||
-    fehler "F1 öffnet keine Hilfe"
+    fehler "F1 opens no help"
   anteil_der_seitenfarbe() {
     miss_fenster "$hilfe" -fill black +opaque '#fbf8e6' -fill white -opaque '#fbf8e6' -format '%[fx:mean]'
   }
   zeigt_die_seite() { awk -v a="$(anteil_der_seitenfarbe)" 'BEGIN { exit !(a > 0.5) }'; }
   warte 10 zeigt_die_seite ||
-    fehler "die Hilfe zeigt nicht die installierte Seite (Anteil ihrer Farbe $(anteil_der_seitenfarbe))"
+    fehler "the help does not show the installed page (share of its colour $(anteil_der_seitenfarbe))"
 
   kill "$spiel_pid"
-  warte 10 bash -c "! kill -0 $spiel_pid 2>/dev/null" || fehler "das Programm endet nicht"
+  warte 10 bash -c "! kill -0 $spiel_pid 2>/dev/null" || fehler "the program does not end"
   spiel_pid=
 }

@@ -19,45 +19,45 @@ source "$(dirname "$0")/gefundene_daten.sh"
 
 praefix="$arbeit/installiert"
 "$cmake" --install "$bau" --prefix "$praefix" >"$arbeit/install.log" 2>&1 ||
-  fehler "cmake --install scheitert: $(cat "$arbeit/install.log")"
+  fehler "cmake --install fails: $(cat "$arbeit/install.log")"
 
-[ -x "$praefix/$programmordner/wuxo" ] || fehler "$programmordner/wuxo fehlt oder ist nicht ausführbar"
+[ -x "$praefix/$programmordner/wuxo" ] || fehler "$programmordner/wuxo is missing or not executable"
 for datei in STEP.WAV FUTTER.WAV ENDE.WAV WUXO.HTML WUXO-EN.HTML wuxo_en.qm; do
-  [ -s "$praefix/$datenordner/$datei" ] || fehler "$datenordner/$datei fehlt oder ist leer"
+  [ -s "$praefix/$datenordner/$datei" ] || fehler "$datenordner/$datei is missing or empty"
 done
 # The background from the window's first size up to 4K.
 for groesse in 640x480 3840x2160; do
   [ "$(identify -format '%wx%h' "$praefix/$datenordner/HINTERGRUND-$groesse.BMP" 2>/dev/null)" = "$groesse" ] ||
-    fehler "kein Hintergrundbild von $groesse in $datenordner"
+    fehler "no background picture of $groesse in $datenordner"
 done
 # An icon in the wrong size folder is scaled blurrily or skipped by launchers.
 for groesse in 16 24 32 48 64 128 256; do
   symbol="$praefix/share/icons/hicolor/${groesse}x${groesse}/apps/wuxo.png"
-  [ -f "$symbol" ] || fehler "Symbol ${groesse}x${groesse} fehlt"
+  [ -f "$symbol" ] || fehler "icon ${groesse}x${groesse} is missing"
   [ "$(identify -format '%m %wx%h' "$symbol")" = "PNG ${groesse}x${groesse}" ] ||
-    fehler "Symbol ${groesse}x${groesse} ist $(identify -format '%m %wx%h' "$symbol")"
+    fehler "icon ${groesse}x${groesse} is $(identify -format '%m %wx%h' "$symbol")"
 done
 # Launchers that scale take the drawing itself.
-grep -q '<svg' "$praefix/share/icons/hicolor/scalable/apps/wuxo.svg" || fehler "das skalierbare Symbol fehlt"
+grep -q '<svg' "$praefix/share/icons/hicolor/scalable/apps/wuxo.svg" || fehler "the scalable icon is missing"
 
 eintrag="$praefix/share/applications/io.github.wuxo.wuxo.desktop"
 metainfo="$praefix/share/metainfo/io.github.wuxo.wuxo.metainfo.xml"
 # Not a single note: a hint today is a rejection by a stricter version tomorrow.
 meldungen=$(desktop-file-validate "$eintrag" 2>&1) && [ -z "$meldungen" ] ||
-  fehler "desktop-file-validate zu $(basename "$eintrag"): $meldungen"
+  fehler "desktop-file-validate on $(basename "$eintrag"): $meldungen"
 meldungen=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) &&
   ! grep -q '^[EWIP]: ' <<<"$meldungen" ||
-  fehler "appstreamcli zu $(basename "$metainfo"): $meldungen"
+  fehler "appstreamcli on $(basename "$metainfo"): $meldungen"
 # The manual in English and German, as `man` reads it, without a warning.
 for handbuch in man/man6/wuxo.6.gz man/de/man6/wuxo.6.gz; do
   meldungen=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$praefix/share/$handbuch" 2>&1 >/dev/null) &&
-    [ -z "$meldungen" ] || fehler "man zu share/$handbuch: $meldungen"
+    [ -z "$meldungen" ] || fehler "man on share/$handbuch: $meldungen"
 done
 grep -q "<launchable type=\"desktop-id\">$(basename "$eintrag")</launchable>" "$metainfo" ||
-  fehler "die Metainfo verweist nicht auf $(basename "$eintrag")"
+  fehler "the metainfo does not point to $(basename "$eintrag")"
 wert() { sed -n "s/^$1=//p" "$eintrag"; }
 [ -f "$praefix/share/icons/hicolor/48x48/apps/$(wert Icon).png" ] ||
-  fehler "Icon=$(wert Icon) nennt kein installiertes Symbol"
+  fehler "Icon=$(wert Icon) names no installed icon"
 
 # Nothing may point back to where the tree was installed.
 befehl=$(wert Exec)
@@ -65,7 +65,7 @@ verschoben="$arbeit/anderswo mit Leerzeichen"
 mv "$praefix" "$verschoben"
 export PATH="$verschoben/$programmordner:$PATH"
 [ "$(command -v "$befehl")" = "$verschoben/$programmordner/$befehl" ] ||
-  fehler "Exec=$befehl ist nicht das installierte Programm"
+  fehler "Exec=$befehl is not the installed program"
 
 pruefe_gefundene_daten "$befehl"
 echo "1 passed, 0 failed"

@@ -17,11 +17,11 @@ source "$(dirname "$0")/../xsitzung.sh"
 source "$(dirname "$0")/gefundene_daten.sh"
 
 (cd "$bau" && "$cpack" -G DEB -B "$arbeit/pakete") >"$arbeit/cpack.log" 2>&1 ||
-  fehler "cpack scheitert: $(cat "$arbeit/cpack.log")"
+  fehler "cpack fails: $(cat "$arbeit/cpack.log")"
 programmpaket="$arbeit/pakete/wuxo_${version}_$(dpkg --print-architecture).deb"
 datenpaket="$arbeit/pakete/wuxo-data_${version}_all.deb"
 for paket in "$programmpaket" "$datenpaket"; do
-  [ -f "$paket" ] || fehler "$(basename "$paket") fehlt; cpack machte: $(ls "$arbeit/pakete")"
+  [ -f "$paket" ] || fehler "$(basename "$paket") is missing; cpack made: $(ls "$arbeit/pakete")"
 done
 
 # Every error and warning fails; infos and pedantic notes are shown.
@@ -30,19 +30,19 @@ lintian -EvIL +pedantic --tag-display-limit 0 --fail-on error,warning "$programm
   >"$arbeit/lintian.log" 2>&1 || status=$?
 case $status in
   0) ;;
-  1) fehler "lintian findet Fehler oder Warnungen: $(grep -v '^N: ' "$arbeit/lintian.log")" ;;
-  *) fehler "lintian scheitert mit Status $status: $(cat "$arbeit/lintian.log")" ;;
+  1) fehler "lintian finds errors or warnings: $(grep -v '^N: ' "$arbeit/lintian.log")" ;;
+  *) fehler "lintian fails with status $status: $(cat "$arbeit/lintian.log")" ;;
 esac
 echo "--- lintian ---"
-grep '^[A-Z]: ' "$arbeit/lintian.log" | grep -v '^N: ' || echo "keine Hinweise"
+grep '^[A-Z]: ' "$arbeit/lintian.log" | grep -v '^N: ' || echo "no notes"
 
 # The program needs exactly the data of its own version; the data are the
 # same on every architecture and lie in their package alone.
 [[ "$(dpkg-deb -f "$programmpaket" Depends)" == *"wuxo-data (= $version)"* ]] ||
-  fehler "wuxo hängt nicht von wuxo-data (= $version) ab: $(dpkg-deb -f "$programmpaket" Depends)"
-[ "$(dpkg-deb -f "$datenpaket" Architecture)" = all ] || fehler "wuxo-data ist nicht architekturunabhängig"
+  fehler "wuxo does not depend on wuxo-data (= $version): $(dpkg-deb -f "$programmpaket" Depends)"
+[ "$(dpkg-deb -f "$datenpaket" Architecture)" = all ] || fehler "wuxo-data is not architecture-independent"
 if dpkg-deb -c "$programmpaket" | grep -q '/usr/share/games/'; then
-  fehler "Daten im Programmpaket: $(dpkg-deb -c "$programmpaket" | grep '/usr/share/games/')"
+  fehler "data in the program's package: $(dpkg-deb -c "$programmpaket" | grep '/usr/share/games/')"
 fi
 
 wurzel="$arbeit/wurzel"
@@ -52,11 +52,11 @@ done
 programm="$wurzel/usr/games/wuxo"
 # Every library function resolved at start, so the tables that point to them
 # can be read-only (lintian only mentions it).
-readelf -d "$programm" | grep -q 'FLAGS.*\bNOW\b' || fehler "wuxo ist nicht mit -z now gebunden"
+readelf -d "$programm" | grep -q 'FLAGS.*\bNOW\b' || fehler "wuxo is not linked with -z now"
 
 antwort=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 30 "$programm" --version 2>&1) ||
-  fehler "/usr/games/wuxo --version scheitert: $antwort"
-[ "$antwort" = "Wuxo $version" ] || fehler "/usr/games/wuxo --version sagt \"$antwort\""
+  fehler "/usr/games/wuxo --version fails: $antwort"
+[ "$antwort" = "Wuxo $version" ] || fehler "/usr/games/wuxo --version says \"$antwort\""
 
 pruefe_gefundene_daten "$programm"
 echo "1 passed, 0 failed"

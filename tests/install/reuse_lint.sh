@@ -9,7 +9,7 @@
 # LICENSES/. Skipped where the `reuse` tool is not installed.
 set -uo pipefail
 
-command -v reuse >/dev/null || { echo "reuse fehlt: übersprungen"; exit 77; }
+command -v reuse >/dev/null || { echo "reuse is missing: skipped"; exit 77; }
 cd "$1" || exit 1
 # reuse leaves out what git ignores, such as the build folders.
 reuse lint

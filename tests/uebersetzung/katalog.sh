@@ -36,13 +36,13 @@ for kontext in ET.parse(sys.argv[1]).getroot().iter("context"):
         uebersetzung = meldung.find("translation")
         formen = [f.text for f in uebersetzung.iter("numerusform")] or [uebersetzung.text]
         if uebersetzung.get("type") or not all(formen):
-            art = uebersetzung.get("type") or "leer"
+            art = uebersetzung.get("type") or "empty"
             print(f"{name}: {meldung.findtext('source')!r} ({art})")
 PRUEFE
 )
 if [ -n "$fehlend" ]; then
-  echo "FEHLER: der Katalog $katalog passt nicht zu den Quellen; 'cmake --build --target update_translations'" \
-    "bringt ihn auf den Stand, dann fehlt die Übersetzung von:"
+  echo "FAILED: the catalogue $katalog does not match the sources; 'cmake --build --target update_translations'" \
+    "brings it up to date, then these need their translation:"
   echo "$fehlend"
   exit 1
 fi

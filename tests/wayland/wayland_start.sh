@@ -19,7 +19,7 @@ trap 'if [ -n "$weston_pid" ]; then kill "$weston_pid" 2>/dev/null || true; fi; 
 ausgaben() { echo "--- wuxo:"; cat "$arbeit/ausgabe" 2>/dev/null; echo "--- weston:"; tail -20 "$arbeit/weston.log"; }
 scheitere() { fehler "$*"$'\n'"$(ausgaben)"; }
 
-command -v weston >/dev/null || fehler "weston fehlt: scripts/install-deps"
+command -v weston >/dev/null || fehler "weston is missing: scripts/install-deps"
 export XDG_RUNTIME_DIR="$arbeit/runtime" XDG_CONFIG_HOME="$arbeit/config"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
 unset DISPLAY QT_QPA_PLATFORM
@@ -45,7 +45,7 @@ gezeichnet() {
   [ -n "$bild" ] || return 1
   read -r breite hoehe farben < <(convert "$bild" -trim -format '%w %h %k' info: 2>/dev/null)
   rot=$(convert "$bild" -trim -fuzz 20% -fill black +opaque '#d83020' -fill white -opaque '#d83020' -format '%[fx:mean]' info: 2>/dev/null)
-  echo "$breite x $hoehe, $farben Farben, Rotanteil $rot" >"$arbeit/befund"
+  echo "$breite x $hoehe, $farben colours, red share $rot" >"$arbeit/befund"
   [ "$breite" -ge $((481 * skala)) ] && [ "$hoehe" -ge $((366 * skala)) ] && [ "$farben" -ge 5000 ] &&
     awk -v r="$rot" 'BEGIN { exit !(r > 0.01) }'
 }
@@ -61,7 +61,7 @@ for skala in 1 2; do
   weston --backend=headless-backend.so --use-pixman --width=1280 --height=800 --scale="$skala" \
     --config="$arbeit/weston.ini" --debug --socket="$WAYLAND_DISPLAY" >"$arbeit/weston.log" 2>&1 &
   weston_pid=$!
-  warte 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || scheitere "weston startet nicht"
+  warte 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || scheitere "weston does not start"
 
   "$programm" >"$arbeit/ausgabe" 2>&1 &
   spiel_pid=$!
@@ -69,10 +69,10 @@ for skala in 1 2; do
   frist=$((SECONDS + 30))
   until schiesse_und_pruefe "$skala"; do
     [ "$SECONDS" -lt "$frist" ] ||
-      scheitere "kein gezeichnetes Fenster bei Skala $skala: $(cat "$arbeit/befund" 2>/dev/null)"
+      scheitere "no painted window at scale $skala: $(cat "$arbeit/befund" 2>/dev/null)"
     sleep 0.2
   done
-  kill -0 "$spiel_pid" || scheitere "das Programm endete von selbst"
+  kill -0 "$spiel_pid" || scheitere "the program ended on its own"
 
   kill "$spiel_pid"; wait "$spiel_pid" 2>/dev/null || true
   spiel_pid=

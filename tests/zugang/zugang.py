@@ -56,7 +56,7 @@ GESPEICHERT = [("Jörg", "99"), ("Ada", "5"), ("Ümit", "3"), ("Bo", "1"), ("", 
 
 
 def fehler(text):
-    print(f"FEHLER: {text}", file=sys.stderr)
+    print(f"FAILED: {text}", file=sys.stderr)
     sys.exit(1)
 
 
@@ -123,23 +123,23 @@ def fokussiere(titel, art="NORMAL"):
         if f"_NET_WM_WINDOW_TYPE_{art}" in typ:
             subprocess.run(["xdotool", "windowfocus", "--sync", kennung], check=True)
             return
-    fehler(f"kein Fenster \"{titel}\" der Art {art} für die Tastatur")
+    fehler(f"no window \"{titel}\" of the kind {art} for the keyboard")
 
 
 # --- the main window, its menus and the board
 
-hauptfenster = warte(lambda: fenster("Wuxo", ("frame",)), 30, "das Programm erscheint nicht über AT-SPI")
+hauptfenster = warte(lambda: fenster("Wuxo", ("frame",)), 30, "the program does not appear on AT-SPI")
 menues = [o.name for o in alle(hauptfenster) if rolle(o) == "menu item"]
 if menues != TEXTE["menues"]:
-    fehler(f"Menüs {menues}, erwartet {TEXTE['menues']}")
+    fehler(f"menus {menues}, expected {TEXTE['menues']}")
 
 brett = next((o for o in alle(hauptfenster) if rolle(o) == "canvas"), None)
 if brett is None or brett.name != TEXTE["brett"]:
-    fehler(f"kein Spielbrett namens \"{TEXTE['brett']}\": {brett and brett.name!r}")
+    fehler(f"no board named \"{TEXTE['brett']}\": {brett and brett.name!r}")
 if brett.description != TEXTE["lage"](0):
-    fehler(f"das Brett beschreibt sich als \"{brett.description}\", erwartet \"{TEXTE['lage'](0)}\"")
+    fehler(f"the board describes itself as \"{brett.description}\", expected \"{TEXTE['lage'](0)}\"")
 if not brett.getState().contains(pyatspi.STATE_FOCUSABLE):
-    fehler("das Brett kann den Fokus nicht halten")
+    fehler("the board cannot hold the focus")
 
 # What the reader is told while the game runs.
 werte, beschreibungen = [], []
@@ -160,18 +160,18 @@ pyatspi.Registry.registerEventListener(gehoert, "object:property-change:accessib
 # snake runs straight along the top row, eats, and leaves the board.
 fokussiere("Wuxo")
 taste("F2")
-warte(lambda: 1 in werte, 30, f"keine Meldung der Länge 1 nach einer Mahlzeit: Werte {werte}")
+warte(lambda: 1 in werte, 30, f"no report of length 1 after a meal: values {werte}")
 warte(lambda: TEXTE["lage"](1) in beschreibungen, 10,
-      f"keine Beschreibung \"{TEXTE['lage'](1)}\" nach einer Mahlzeit: {beschreibungen}")
+      f"no description \"{TEXTE['lage'](1)}\" after a meal: {beschreibungen}")
 warte(lambda: TEXTE["ende"](laenge) in beschreibungen, 30,
-      f"kein \"{TEXTE['ende'](laenge)}\" am Ende des Spiels: {beschreibungen}")
+      f"no \"{TEXTE['ende'](laenge)}\" at the end of the game: {beschreibungen}")
 
 # --- the high-score list after the game
 
 dialog = warte(lambda: fenster(TEXTE["titel"](laenge), ("dialog",)), 30,
-               f"keine Bestenliste \"{TEXTE['titel'](laenge)}\"")
+               f"no high-score list \"{TEXTE['titel'](laenge)}\"")
 if hauptfenster.name != TEXTE["titel"](laenge):
-    fehler(f"das Hauptfenster heißt \"{hauptfenster.name}\", erwartet \"{TEXTE['titel'](laenge)}\"")
+    fehler(f"the main window is called \"{hauptfenster.name}\", expected \"{TEXTE['titel'](laenge)}\"")
 
 liste = list(GESPEICHERT)
 rang = next(k for k, (_, l) in enumerate(liste) if int(l) < laenge)
@@ -191,32 +191,32 @@ def zeile_gelesen():
     return teile
 
 
-teile = warte(zeile_gelesen, 10, "die Zeilen der Bestenliste lesen sich nicht als Rang, Name und Länge: " +
+teile = warte(zeile_gelesen, 10, "the rows of the high-score list do not read as rank, name and length: " +
               str(sorted((r, n, o.queryText().getText(0, -1) if r == "text" else "")
                          for o in alle(dialog) for r, n in [(rolle(o), o.name)])))
 for kopf in TEXTE["kopf"]:
     if ("label", kopf) not in teile:
-        fehler(f"keine Spaltenüberschrift \"{kopf}\"")
+        fehler(f"no column heading \"{kopf}\"")
 for knopf in TEXTE["knoepfe"]:
     if ("push button", knopf) not in teile:
-        fehler(f"kein Knopf \"{knopf}\"")
+        fehler(f"no button \"{knopf}\"")
 namenlos = [r for (r, n) in teile if not n and r not in ("dialog", "text")]
 if namenlos:
-    fehler(f"Teile der Bestenliste ohne Namen: {namenlos}")
+    fehler(f"parts of the high-score list without a name: {namenlos}")
 
 fokussiere(TEXTE["titel"](laenge), "DIALOG")
 taste("Escape")
-warte(lambda: fenster(TEXTE["titel"](laenge), ("dialog",)) is None, 10, "Esc schließt die Bestenliste nicht")
+warte(lambda: fenster(TEXTE["titel"](laenge), ("dialog",)) is None, 10, "Esc does not close the high-score list")
 
 # --- the help, in the same language
 
 fokussiere(TEXTE["titel"](laenge))
 taste("F1")
 # Qt gives a plain top-level widget the role of a filler.
-hilfe = warte(lambda: fenster(TEXTE["hilfe"], ("frame", "filler")), 10, f"keine Hilfe \"{TEXTE['hilfe']}\"")
+hilfe = warte(lambda: fenster(TEXTE["hilfe"], ("frame", "filler")), 10, f"no help \"{TEXTE['hilfe']}\"")
 seite = next((o for o in alle(hilfe) if o.name == TEXTE["hilfe"] and o != hilfe), None)
 if seite is None or TEXTE["ziel"] not in seite.queryText().getText(0, -1):
-    fehler(f"die Hilfe liest sich nicht als Seite \"{TEXTE['hilfe']}\" mit \"{TEXTE['ziel']}\"")
+    fehler(f"the help does not read as a page \"{TEXTE['hilfe']}\" with \"{TEXTE['ziel']}\"")
 
 # The desktop's key for quitting ends the game.
 fokussiere(TEXTE["titel"](laenge))

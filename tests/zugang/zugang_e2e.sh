@@ -24,7 +24,7 @@ starte_xvfb 1280x1024x24
 # it puts its socket in the home folder, where a test running beside this
 # one takes the same place.
 dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR XDG_CACHE_HOME XDG_CONFIG_HOME ||
-  fehler "die Sitzung übernimmt die Umgebung nicht"
+  fehler "the session does not take over the environment"
 
 # A list for the new length to find its rank in, with names that need UTF-8.
 mkdir -p "$XDG_CONFIG_HOME/Wuxo"
@@ -44,7 +44,7 @@ LISTE
 
 laenge=$(awk '$1 == "Partie:" { partie = $2 } partie == "Geradeaus" && $1 == "Laenge:" { print $2 }' \
   "$(dirname "$0")/../game/partien.txt")
-[ -n "$laenge" ] || fehler "keine Länge der Partie \"Geradeaus\""
+[ -n "$laenge" ] || fehler "no length for the game \"Geradeaus\""
 
 # The program gets the locale under test as a desktop session would set it;
 # Qt reads it from the environment whether or not the C library has it
@@ -54,5 +54,5 @@ LANG=$locale QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 starte_programm "$programm"
 export LC_ALL=C.UTF-8
 
 /usr/bin/python3 "$(dirname "$0")/zugang.py" "$spiel_pid" "$sprache" "$laenge"
-warte_auf_ende "Strg+Q beendet das Programm nicht"
+warte_auf_ende "Ctrl+Q does not end the program"
 echo "1 passed, 0 failed"

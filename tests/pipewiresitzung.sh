@@ -59,14 +59,14 @@ ENDE
 }
 
 # Points the programs started afterwards at the PulseAudio service, running
-# or not. Clients never start a server of their own: with this one gone,
-# there is none.
+# or not, with their settings and cookie inside the work folder. Clients never
+# start a server of their own: with this one gone, there is none.
 pipewire_umgebung() {
   local ordner=$arbeit/pipewire
   mkdir -m 700 -p "$ordner/laufzeit" "$ordner/zustand"
   echo "autospawn = no" >"$ordner/client.conf"
   export PULSE_CLIENTCONFIG=$ordner/client.conf PULSE_SERVER=unix:$ordner/laufzeit/pulse/native
-  export PULSE_RUNTIME_PATH=$ordner/laufzeit/pulse PULSE_STATE_PATH=$ordner/zustand
+  export PULSE_RUNTIME_PATH=$ordner/laufzeit/pulse PULSE_STATE_PATH=$ordner/zustand PULSE_COOKIE=$ordner/cookie
 }
 
 # Starts the three servers where pipewire_umgebung points.

@@ -20,13 +20,15 @@ stoppe_pulseaudio() {
 trap 'aufraeumen; stoppe_pulseaudio' EXIT
 
 # Points the programs started afterwards at the server, running or not, with
-# its runtime, state and client settings inside the work folder. Clients never
-# start a server of their own: with this one gone, there is none.
+# its runtime, state, client settings and cookie inside the work folder, so
+# nothing lands in the home folder. Clients never start a server of their own:
+# with this one gone, there is none.
 pulseaudio_umgebung() {
   local ordner=$arbeit/pulse
   mkdir -m 700 -p "$ordner"
   echo "autospawn = no" >"$ordner/client.conf"
   export PULSE_RUNTIME_PATH=$ordner PULSE_STATE_PATH=$ordner PULSE_CLIENTCONFIG=$ordner/client.conf
+  export PULSE_COOKIE=$ordner/cookie
   export PULSE_SERVER=unix:$ordner/native
 }
 
@@ -35,9 +37,10 @@ starte_pulseaudio() {
   local ordner=$arbeit/pulse
   pulseaudio_umgebung
   # No session bus: the server would otherwise start one on the X display.
+  # Anyone may connect, so the server needs no cookie in the home folder.
   DBUS_SESSION_BUS_ADDRESS=disabled: pulseaudio -n --daemonize=no --use-pid-file=no \
     --exit-idle-time=-1 --log-target=file:"$ordner/log" \
-    -L "module-native-protocol-unix auth-anonymous=1 socket=$ordner/native" \
+    -L "module-native-protocol-unix auth-anonymous=1 auth-cookie-enabled=0 socket=$ordner/native" \
     -L "module-null-sink sink_name=senke" &
   pulse_pid=$!
   warte 10 pactl info >/dev/null 2>&1 || fehler "PulseAudio does not start: $(tail -3 "$ordner/log")"

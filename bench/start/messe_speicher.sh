@@ -30,7 +30,7 @@ source "$hier/../../tests/xsitzung.sh"
 source "$hier/../../tests/pulsesitzung.sh"
 
 for programm in "$spiel" "$referenz"; do
-  [ -x "$programm" ] || fehler "$programm fehlt: cmake --build $bau --target wuxo referenz"
+  [ -x "$programm" ] || fehler "$programm is missing: cmake --build $bau --target wuxo referenz"
 done
 
 starte_xvfb 1920x1080x24
@@ -55,7 +55,7 @@ ruht() {
   fi
   [ $(($(jetzt_ms) - ruhig_seit_ms)) -ge 500 ]
 }
-warte_auf_ruhe() { letzte_ticks=; warte 120 ruht "$1" || fehler "$2 kommt nicht zur Ruhe"; }
+warte_auf_ruhe() { letzte_ticks=; warte 120 ruht "$1" || fehler "$2 does not settle"; }
 
 # One run of the program $1 with the window title $2 in the window size "$3":
 # appends "SPITZE_KIB CPU_MS KLEIN_KIB" to the file $4.
@@ -65,24 +65,24 @@ miss_fenster() {
   rm -rf "$XDG_CONFIG_HOME/Wuxo"
   starte_programm "$programm"
   warte 20 bash -c "xdotool search --onlyvisible --pid $spiel_pid --name '^$titel\$' >/dev/null" ||
-    fehler "kein Fenster \"$titel\" nach dem Start"
+    fehler "no window \"$titel\" after the start"
   fenster=$(xdotool search --onlyvisible --pid "$spiel_pid" --name "^$titel\$" | head -1)
-  warte_auf_ruhe "$spiel_pid" "$titel nach dem Start"
+  warte_auf_ruhe "$spiel_pid" "$titel after the start"
   ticks0=$(cpu_ticks "$spiel_pid")
   # shellcheck disable=SC2086 # the size is two numbers
   xdotool windowmove --sync "$fenster" 0 0 windowsize --sync "$fenster" $groesse
   warte_auf_ruhe "$spiel_pid" "$titel in $groesse"
   ticks1=$(cpu_ticks "$spiel_pid")
   xdotool windowsize --sync "$fenster" 640 480
-  warte_auf_ruhe "$spiel_pid" "$titel wieder klein"
+  warte_auf_ruhe "$spiel_pid" "$titel small again"
   echo "$(kib "$spiel_pid" VmHWM) $(((ticks1 - ticks0) * 1000 / $(getconf CLK_TCK))) $(kib "$spiel_pid" VmRSS)" >>"$ergebnis"
   kill "$spiel_pid"
   wait "$spiel_pid" 2>/dev/null || true
   spiel_pid=
 }
 
-echo "Speicher in großen Fenstern, $durchlaeufe Läufe je Programm und Größe im Wechsel (Median):"
-printf "  %-10s %-10s %12s %14s %18s\n" "Fenster" "" "Spitze MiB" "Füllen CPU ms" "640x480 danach MiB"
+echo "Memory in large windows, $durchlaeufe runs per program and size, taking turns (median):"
+printf "  %-10s %-10s %12s %14s %18s\n" "window" "" "peak MiB" "fill CPU ms" "640x480 after MiB"
 for groesse in "1920 1080" "3840 2160" "8000 8000"; do
   : >"$arbeit/wuxo"
   : >"$arbeit/referenz"
@@ -95,8 +95,8 @@ for groesse in "1920 1080" "3840 2160" "8000 8000"; do
     -v fenster="${groesse/ /x}" 'BEGIN {
     split(wuxo, w, " "); split(referenz, r, " ")
     printf "  %-10s %-10s %12.1f %14.0f %18.1f\n", fenster, "Wuxo", w[1] / 1024, w[2], w[3] / 1024
-    printf "  %-10s %-10s %12.1f %14.0f %18.1f\n", "", "Referenz", r[1] / 1024, r[2], r[3] / 1024
-    printf "  %-10s %-10s %12.2f %14.2f %18.2f\n", "", "Verhältnis", w[1] / r[1], w[2] / r[2], w[3] / r[3]
+    printf "  %-10s %-10s %12.1f %14.0f %18.1f\n", "", "reference", r[1] / 1024, r[2], r[3] / 1024
+    printf "  %-10s %-10s %12.2f %14.2f %18.2f\n", "", "ratio", w[1] / r[1], w[2] / r[2], w[3] / r[3]
   }'
 done
-echo "  (Ziel: Spitze höchstens 1.5 bei 1920x1080 und 2 bei 3840x2160)"
+echo "  (target: peak at most 1.5 at 1920x1080 and 2 at 3840x2160)"

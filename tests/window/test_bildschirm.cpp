@@ -15,9 +15,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QBackingStore>
+#include <QFile>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
@@ -237,7 +239,17 @@ int Ticks(QSize geraetegroesse)
 class TestBildschirm : public QObject {
     Q_OBJECT
 
+    QTemporaryDir einstellungen;
+
 private slots:
+    // The window keeps the levels chosen here in a settings file of the
+    // test's own, not in the player's.
+    void initTestCase()
+    {
+        QVERIFY(einstellungen.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(einstellungen.path()));
+    }
+
     void JederTickZeigtDenNeuaufbau_data()
     {
         QTest::addColumn<QString>("stufe");

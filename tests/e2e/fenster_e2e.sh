@@ -43,7 +43,7 @@ fenster=
 starte_kopie() {
   starte_programm "$programm"
   kopien+=("$spiel_pid")
-  warte 20 hat_hauptfenster "$spiel_pid" || fehler "kein Hauptfenster nach dem Start"
+  warte 20 hat_hauptfenster "$spiel_pid" || fehler "no main window after the start"
   fenster=$(hauptfenster_von "$spiel_pid")
 }
 
@@ -61,7 +61,7 @@ toete() {
 beende_mit_f4() {
   xdotool windowfocus --sync "$1"
   xdotool key F4
-  warte_auf_ende "F4 beendet das Programm nicht"
+  warte_auf_ende "F4 does not end the program"
 }
 
 neu_wie_am_ersten_tag() { rm -rf "$XDG_CONFIG_HOME/Wuxo"; }
@@ -74,17 +74,17 @@ fall_kopien() {
   local erste zweite dritte vierte erster_pid
   starte_kopie; erste=$fenster; erster_pid=$spiel_pid
   starte_kopie; zweite=$fenster
-  [ "$(ort "$erste")" = "$erster_platz" ] || fehler "die erste Kopie steht bei $(ort "$erste")"
-  [ "$(ort "$zweite")" = "93 106" ] || fehler "die zweite Kopie steht bei $(ort "$zweite"), nicht neben der ersten"
+  [ "$(ort "$erste")" = "$erster_platz" ] || fehler "the first copy stands at $(ort "$erste")"
+  [ "$(ort "$zweite")" = "93 106" ] || fehler "the second copy stands at $(ort "$zweite"), not beside the first"
   [ -z "${BILDSCHIRMFOTO:-}" ] || import -window root "$BILDSCHIRMFOTO"
   toete "$spiel_pid"
   starte_kopie; dritte=$fenster
   [ "$(ort "$dritte")" = "93 106" ] ||
-    fehler "nach der getöteten zweiten Kopie steht die nächste bei $(ort "$dritte")"
+    fehler "after the second copy was killed, the next stands at $(ort "$dritte")"
   toete "$erster_pid" "$spiel_pid"
   starte_kopie; vierte=$fenster
   [ "$(ort "$vierte")" = "$erster_platz" ] ||
-    fehler "nach zwei getöteten Kopien steht die nächste bei $(ort "$vierte")"
+    fehler "after two copies were killed, the next stands at $(ort "$vierte")"
   beende_mit_f4 "$vierte"
 }
 
@@ -95,16 +95,16 @@ fall_fenster_gemerkt() {
   starte_kopie
   xdotool windowsize --sync "$fenster" 700 500 windowmove --sync "$fenster" 1500 300
   beende_mit_f4 "$fenster"
-  [ ! -e "$XDG_RUNTIME_DIR/wuxo-0.lock" ] || fehler "die beendete Kopie hinterlässt ihre Sperre"
+  [ ! -e "$XDG_RUNTIME_DIR/wuxo-0.lock" ] || fehler "the copy that ended leaves its lock behind"
   starte_kopie
   [ "$(lage "$fenster")" = "1500 300 700 500" ] ||
-    fehler "nach dem Neustart steht das Fenster bei $(lage "$fenster") statt 1500 300 700 500"
+    fehler "after the restart the window stands at $(lage "$fenster") instead of 1500 300 700 500"
   beende_mit_f4 "$fenster"
 
   xrandr --delmonitor rechts >/dev/null
   starte_kopie
   [ "$(ort "$fenster")" = "$erster_platz" ] ||
-    fehler "ohne den zweiten Bildschirm steht das Fenster bei $(ort "$fenster")"
+    fehler "without the second screen the window stands at $(ort "$fenster")"
   beende_mit_f4 "$fenster"
 }
 
@@ -119,16 +119,16 @@ bestenliste_ueber() {
   xdotool windowmove --sync "$fenster" "$x" "$y"
   xdotool windowfocus --sync "$fenster"
   xdotool key alt+d b
-  warte 10 dialog_offen || fehler "\"Bestenliste\" öffnet keinen Dialog"
+  warte 10 dialog_offen || fehler "\"Bestenliste\" opens no dialog"
   dialog=$(fenster_der_art DIALOG | head -1)
   read -r fx fy fb fh <<<"$(lage "$fenster")"
   read -r dx dy db dh <<<"$(lage "$dialog")"
   # Twice the distance between the middles, in whole pixels.
   local waagrecht=$(((2 * dx + db) - (2 * fx + fb))) senkrecht=$(((2 * dy + dh) - (2 * fy + fh)))
   [ "$waagrecht" -ge -24 ] && [ "$waagrecht" -le 4 ] && [ "$senkrecht" -ge -84 ] && [ "$senkrecht" -le 4 ] ||
-    fehler "die Bestenliste steht bei $dx $dy ${db}x$dh, das Fenster bei $fx $fy ${fb}x$fh"
+    fehler "the high-score list stands at $dx $dy ${db}x$dh, the window at $fx $fy ${fb}x$fh"
   xdotool key Escape
-  warte 10 kein_dialog_offen || fehler "Esc schließt die Bestenliste nicht"
+  warte 10 kein_dialog_offen || fehler "Esc does not close the high-score list"
 }
 fall_bestenliste_mittig() {
   neu_wie_am_ersten_tag
@@ -142,7 +142,7 @@ fall_bestenliste_mittig() {
 starte_xvfb 2560x1024x24
 xrandr --setmonitor links 1280/339x1024/271+0+0 screen >/dev/null
 xrandr --setmonitor rechts 1280/339x1024/271+1280+0 none >/dev/null
-fall_kopien; echo "ok: Kopien nebeneinander"
-fall_bestenliste_mittig; echo "ok: Bestenliste über dem Fenster"
-fall_fenster_gemerkt; echo "ok: Fenster gemerkt"
+fall_kopien; echo "ok: copies side by side"
+fall_bestenliste_mittig; echo "ok: high-score list over the window"
+fall_fenster_gemerkt; echo "ok: window remembered"
 echo "3 passed, 0 failed"

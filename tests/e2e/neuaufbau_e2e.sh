@@ -54,41 +54,41 @@ ruhig() {
 warte_auf_ruhe() { ruhig_seit_ms=; warte "$@" ruhig; }
 
 starte_programm "$programm"
-warte 20 hat_hauptfenster || fehler "kein Hauptfenster nach dem Start"
+warte 20 hat_hauptfenster || fehler "no main window after the start"
 xdotool windowfocus --sync "$fenster"
 read -r breite hoehe <<<"$(xdotool getwindowgeometry --shell "$fenster" |
   awk -F= '{ w[$1] = $2 } END { print w["WIDTH"], w["HEIGHT"] }')"
 # The window's first size is 481 × 366 logical pixels.
-[ "$breite" -ge 700 ] || fehler "das Fenster ist $breite Pixel breit: der Faktor 1,5 wirkt nicht"
+[ "$breite" -ge 700 ] || fehler "the window is $breite pixels wide: the factor 1.5 does not take effect"
 
-warte_auf_ruhe 20 || fehler "das erste Brett kommt nicht zur Ruhe"
+warte_auf_ruhe 20 || fehler "the first board does not settle"
 cp "$arbeit/ruhig.ppm" "$arbeit/start.ppm"
 # The first beginner board is the same at every start: the snake runs along
 # the top row for 22 ticks of 0.4 s before it leaves the board. A few ticks
 # in, with the snake on its way, the game is paused.
 xdotool key F2
 f2_ms=$(date +%s%3N)
-warte 10 veraendert start || fehler "nach F2 bewegt sich nichts"
+warte 10 veraendert start || fehler "nothing moves after F2"
 cp "$arbeit/neu.ppm" "$arbeit/schritt.ppm"
-warte 10 veraendert schritt || fehler "die Schlange macht keinen zweiten Schritt"
+warte 10 veraendert schritt || fehler "the snake takes no second step"
 xdotool key F3
 f3_ms=$(date +%s%3N)
-warte_auf_ruhe 10 || fehler "F3 hält das Spiel nicht an"
+warte_auf_ruhe 10 || fehler "F3 does not pause the game"
 [ -z "$(fenster_der_art DIALOG)" ] ||
-  fehler "das Spiel war zu Ende, bevor F3 es $((f3_ms - f2_ms)) ms nach F2 anhielt"
+  fehler "the game was over before F3 paused it $((f3_ms - f2_ms)) ms after F2"
 cp "$arbeit/ruhig.ppm" "$arbeit/gespielt.ppm"
 
 xdotool windowsize --sync "$fenster" $((breite - 97)) $((hoehe - 61))
-warte 10 veraendert gespielt || fehler "das kleinere Fenster zeigt nichts Neues"
+warte 10 veraendert gespielt || fehler "the smaller window shows nothing new"
 xdotool windowsize --sync "$fenster" "$breite" "$hoehe"
 neu_aufgebaut() { foto neu && gleich gespielt neu; }
 if ! warte 20 neu_aufgebaut; then
   [ -z "${BILDSCHIRMFOTO:-}" ] || convert "$arbeit/gespielt.ppm" "$BILDSCHIRMFOTO"
-  fehler "das angehaltene Spiel und sein Neuaufbau unterscheiden sich in" \
-    "$(unterschied gespielt neu) Pixeln"
+  fehler "the paused game and its redraw differ in" \
+    "$(unterschied gespielt neu) pixels"
 fi
 
 # The game was paused, not over: it goes on.
 xdotool key F3
-warte 10 veraendert gespielt || fehler "nach dem zweiten F3 geht das Spiel nicht weiter"
+warte 10 veraendert gespielt || fehler "after the second F3 the game does not go on"
 echo "1 passed, 0 failed"

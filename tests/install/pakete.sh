@@ -7,12 +7,14 @@
 # Packs the build as a distribution would ship it, holds both Debian packages
 # against lintian's strictest reading, unpacks them into a scratch root and
 # starts the program from there: it must answer on the command line and find
-# every data file in the other package.
+# every data file in the other package. The README $4 must install them by
+# the names they have.
 set -euo pipefail
 
 cpack=$1
 bau=$2
 version=$3
+anleitung=$4
 source "$(dirname "$0")/../xsitzung.sh"
 source "$(dirname "$0")/gefundene_daten.sh"
 
@@ -23,6 +25,11 @@ datenpaket="$arbeit/pakete/wuxo-data_${version}_all.deb"
 for paket in "$programmpaket" "$datenpaket"; do
   [ -f "$paket" ] || fehler "$(basename "$paket") is missing; cpack made: $(ls "$arbeit/pakete")"
 done
+zeile=$(grep '^apt-get install -y ./build/deb/' "$anleitung") || fehler "the README installs no package from build/deb"
+eval "set -- ${zeile#apt-get install -y }"
+genannt=$(for paket; do basename "$paket"; done | sort)
+gemacht=$(cd "$arbeit/pakete" && ls -- *.deb | sort)
+[ "$genannt" = "$gemacht" ] || fehler "the README installs" $genannt", cpack makes" $gemacht
 
 # Every error and warning fails; infos and pedantic notes are shown.
 status=0

@@ -18,5 +18,5 @@ starte_pulseaudio
 export WUXO_AUFNAHME=$arbeit/aufnahme.raw
 parec -d senke.monitor --raw --format=s16le --channels=1 --rate=44100 --latency-msec=10 \
   >"$WUXO_AUFNAHME" 2>"$arbeit/parec.log" &
-warte 10 test -s "$WUXO_AUFNAHME" || fehler "die Aufnahme beginnt nicht: $(cat "$arbeit/parec.log")"
+warte 10 test -s "$WUXO_AUFNAHME" || fehler "the recording does not start: $(cat "$arbeit/parec.log")"
 "$@"

@@ -12,7 +12,10 @@
 #include <pulse/timeval.h>
 
 #include <algorithm>
+
+#include <fcntl.h>
 #include <sys/time.h>
+#include <unistd.h>
 
 namespace wuxo {
 
@@ -65,6 +68,17 @@ Klangserver::Klangserver(std::map<QString, Effekt> effekte_, QByteArray stromnam
     for (const auto& [name, effekt] : effekte)
         laengstesEffektBytes = std::max(laengstesEffektBytes, effekt.Proben.size() * sizeof(std::int16_t));
 
+    // The window's thread hands effects over through a pipe that libpulse's
+    // thread watches: it never waits for that thread, which may be busy
+    // with a server that stalls.
+    if (pipe(wecker.data()) == 0) {
+        for (const int ende : wecker)
+            fcntl(ende, F_SETFL, fcntl(ende, F_GETFL) | O_NONBLOCK);
+        weckruf = api->io_new(api, wecker[0], PA_IO_EVENT_INPUT, Geweckt, this);
+    } else {
+        wecker = {-1, -1};
+    }
+
     pa_threaded_mainloop_set_name(schleife, "Wuxo-Klang");
     // Even the first attempt runs in the server's thread: reading the
     // client settings and the cookie is no work for the window's thread.
@@ -76,11 +90,16 @@ Klangserver::Klangserver(std::map<QString, Effekt> effekte_, QByteArray stromnam
 Klangserver::~Klangserver()
 {
     pa_threaded_mainloop_stop(schleife);
-    verlustGemeldet = true;
-    Verloren();
+    Trenne();
     if (neuerVersuch)
         api->time_free(neuerVersuch);
+    if (weckruf)
+        api->io_free(weckruf);
     pa_threaded_mainloop_free(schleife);
+    for (const int ende : wecker) {
+        if (ende >= 0)
+            close(ende);
+    }
 }
 
 void Klangserver::Verbinde()
@@ -159,6 +178,13 @@ void Klangserver::ErzeugeStimmen()
 
 void Klangserver::Verloren()
 {
+    Trenne();
+    Melde(false);
+    PlaneNeuenVersuch();
+}
+
+void Klangserver::Trenne()
+{
     for (Stimme& stimme : stimmen) {
         if (!stimme.strom)
             continue;
@@ -173,10 +199,6 @@ void Klangserver::Verloren()
         pa_context_disconnect(kontext);
         pa_context_unref(kontext);
         kontext = nullptr;
-    }
-    if (pa_threaded_mainloop_in_thread(schleife)) {
-        Melde(false);
-        PlaneNeuenVersuch();
     }
 }
 
@@ -210,13 +232,40 @@ void Klangserver::Melde(bool erreichbar)
 void Klangserver::Spiele(const QString& Datei)
 {
     const auto gesucht = effekte.find(Datei);
-    if (gesucht == effekte.end())
+    if (gesucht == effekte.end() || wecker[1] < 0)
         return;
-    const Effekt& effekt = gesucht->second;
+    {
+        const std::lock_guard sperre(warteschlangeSperre);
+        // Effects that libpulse's thread has not taken yet would be late:
+        // no more than the voices can play at once wait for it.
+        if (warteschlange.size() >= stimmen.size())
+            return;
+        warteschlange.push_back(&gesucht->second);
+    }
+    // A full pipe has woken the thread already.
+    const char weck = 0;
+    [[maybe_unused]] const auto geschrieben = write(wecker[1], &weck, 1);
+}
+
+void Klangserver::Geweckt(pa_mainloop_api*, pa_io_event*, int ende, pa_io_event_flags_t, void* selbst)
+{
+    auto& server = *static_cast<Klangserver*>(selbst);
+    char geleert[64];
+    while (read(ende, geleert, sizeof geleert) > 0) {
+    }
+    std::vector<const Effekt*> effekte;
+    {
+        const std::lock_guard sperre(server.warteschlangeSperre);
+        effekte.swap(server.warteschlange);
+    }
+    for (const Effekt* effekt : effekte)
+        server.Schreibe(*effekt);
+}
+
+void Klangserver::Schreibe(const Effekt& effekt)
+{
     const std::size_t bytes = effekt.Proben.size() * sizeof(std::int16_t);
     const auto dauer = std::chrono::microseconds(pa_bytes_to_usec(bytes, &format));
-
-    pa_threaded_mainloop_lock(schleife);
     // The first idle voice, so that most effects go to the same one and the
     // others stay asleep; while all ring, the one that falls silent first.
     const auto jetzt = Uhr::now();
@@ -236,7 +285,6 @@ void Klangserver::Spiele(const QString& Datei)
         pa_stream_write(frei->strom, effekt.Proben.data(), bytes, Behalten, 0, PA_SEEK_RELATIVE);
         frei->freiAb = std::max(jetzt, frei->freiAb) + dauer;
     }
-    pa_threaded_mainloop_unlock(schleife);
 }
 
 } // namespace wuxo

@@ -13,11 +13,15 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <vector>
 
+#include <pulse/mainloop-api.h>
 #include <pulse/sample.h>
 
 struct pa_context;
+struct pa_io_event;
 struct pa_mainloop_api;
 struct pa_stream;
 struct pa_threaded_mainloop;
@@ -48,8 +52,9 @@ public:
     Klangserver(const Klangserver&) = delete;
     Klangserver& operator=(const Klangserver&) = delete;
 
-    // Hands the named effect to a free voice and returns at once; without a
-    // server, a free voice or such an effect, nothing is played.
+    // Hands the named effect to a free voice and returns at once, without
+    // waiting for libpulse's thread; without a server, a free voice or such
+    // an effect, nothing is played.
     void Spiele(const QString& Datei);
 
 private:
@@ -64,12 +69,15 @@ private:
     void Verbinde();
     void ErzeugeStimmen();
     void Verloren();
+    void Trenne();
     void PlaneNeuenVersuch();
     void Melde(bool erreichbar);
+    void Schreibe(const Effekt& effekt);
 
     static void KontextZustand(pa_context* kontext, void* selbst);
     static void StromZustand(pa_stream* strom, void* selbst);
     static void NachVerlust(pa_mainloop_api* api, void* selbst);
+    static void Geweckt(pa_mainloop_api* api, pa_io_event* ereignis, int ende, pa_io_event_flags_t, void* selbst);
 
     std::map<QString, Effekt> effekte;
     QByteArray stromname;
@@ -84,6 +92,12 @@ private:
     bool verlustGemeldet = false;
     std::optional<bool> gemeldet;
     std::array<Stimme, 3> stimmen;
+
+    // Effects on their way from the window's thread to libpulse's.
+    std::array<int, 2> wecker{-1, -1};
+    pa_io_event* weckruf = nullptr;
+    std::mutex warteschlangeSperre;
+    std::vector<const Effekt*> warteschlange;
 };
 
 } // namespace wuxo

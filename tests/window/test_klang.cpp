@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,6 +105,29 @@ private slots:
         qputenv("PULSE_SERVER", bisher);
         QCOMPARE(meldungen.front().front().toBool(), verfuegbar);
         QCOMPARE(klang.Verfuegbar(), verfuegbar);
+    }
+
+    // A server that is not there at the start is reported missing, found
+    // once its socket appears, and then heard.
+    void FindetEinenServerDerSpaeterKommt()
+    {
+        const QByteArray bisher = qgetenv("PULSE_SERVER");
+        QVERIFY(bisher.startsWith("unix:"));
+        const QString spaeter = ordner->filePath("native");
+        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(spaeter));
+        const auto zurueck = qScopeGuard([&] { qputenv("PULSE_SERVER", bisher); });
+        Klang klang(AppDatei);
+        QSignalSpy meldungen(&klang, &Klang::VerfuegbarGeaendert);
+        klang.Starte();
+        QTRY_COMPARE(meldungen.size(), 1);
+        QCOMPARE(meldungen.front().front().toBool(), false);
+
+        QVERIFY(QFile::link(QFile::decodeName(bisher.mid(5)), spaeter));
+        QTRY_COMPARE_WITH_TIMEOUT(meldungen.size(), 2, 2000);
+        QCOMPARE(meldungen.back().front().toBool(), true);
+        QTest::qWait(100);
+        klang.Spiele("STEP.WAV");
+        QTRY_COMPARE_WITH_TIMEOUT(Einsaetze().size(), std::size_t(1), 2000);
     }
 
     // Played again and again, an effect is heard every time.

@@ -18,7 +18,8 @@ namespace speicher {
 
 class Kopie {
 public:
-    explicit Kopie(const QString& name) : name(name)
+    // `frist`: how long an answer may take before the copy counts as hung.
+    explicit Kopie(const QString& name, std::chrono::milliseconds frist = Frist) : name(name), frist(frist)
     {
         prozess.setProgram(QStringLiteral(WUXO_HITLISTE_HELFER));
         prozess.start();
@@ -31,7 +32,7 @@ public:
     ~Kopie()
     {
         prozess.closeWriteChannel();
-        if (!prozess.waitForFinished(static_cast<int>(Frist.count())))
+        if (!prozess.waitForFinished(static_cast<int>(frist.count())))
             prozess.kill();
         prozess.waitForFinished();
     }
@@ -42,9 +43,9 @@ public:
     // within the time limit.
     QByteArray Antwort()
     {
-        QDeadlineTimer frist(Frist);
+        QDeadlineTimer bis(frist);
         while (!prozess.canReadLine()) {
-            if (frist.hasExpired() || !prozess.waitForReadyRead(static_cast<int>(frist.remainingTime())))
+            if (bis.hasExpired() || !prozess.waitForReadyRead(static_cast<int>(bis.remainingTime())))
                 return "keine Antwort von " + name.toUtf8() + " (" + prozess.readAllStandardError() + ")";
         }
         return prozess.readLine().trimmed();
@@ -56,15 +57,19 @@ public:
         return Antwort();
     }
 
+    // What the process wrote to standard error since the last call.
+    QByteArray Fehlerausgabe() { return prozess.readAllStandardError(); }
+
     // As the desktop ends a copy that hangs: no chance to clean up.
     void Toete()
     {
         ::kill(static_cast<pid_t>(prozess.processId()), SIGKILL);
-        prozess.waitForFinished(static_cast<int>(Frist.count()));
+        prozess.waitForFinished(static_cast<int>(frist.count()));
     }
 
 private:
     QString name;
+    std::chrono::milliseconds frist;
     QProcess prozess;
 };
 

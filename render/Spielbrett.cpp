@@ -9,6 +9,7 @@
 #include "render/Zellgeometrie.h"
 
 #include <QAccessible>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindowStateChangeEvent>
@@ -279,14 +280,6 @@ void Spielbrett::paintEvent(QPaintEvent* ereignis)
     else if (freigelegt && feldBereit)
         SpielFeldRefresh();
 
-    // Qt rounds the region to device pixels its own way; a pixel more on
-    // each side is sure to cover it.
-    QRegion geraetebereich;
-    for (const QRect& bereich : ereignis->region())
-        geraetebereich += QRectF(QPointF(bereich.topLeft()) * raster.pixelProPixel,
-                                 QSizeF(bereich.size()) * raster.pixelProPixel)
-                              .toAlignedRect()
-                              .adjusted(-1, -1, 1, 1);
     QPainter maler(this);
     // The painter then works in device pixels, the board's corner on the
     // device pixel where Qt puts it in the window (a place in logical pixels
@@ -294,13 +287,25 @@ void Spielbrett::paintEvent(QPaintEvent* ereignis)
     // copied as they are, never scaled or moved by a fraction.
     const qreal pixelProPixel = raster.pixelProPixel;
     const QPointF ort = QPointF(mapTo(window(), QPoint(0, 0))) * pixelProPixel;
+    const QPoint eck(qRound(ort.x()), qRound(ort.y()));
     // Qt moves the painter by the place in logical pixels and then scales:
     // this undoes both and moves by the place in device pixels instead.
     QTransform geraetepixel;
     geraetepixel.translate(-ort.x() / pixelProPixel, -ort.y() / pixelProPixel);
     geraetepixel.scale(1 / pixelProPixel, 1 / pixelProPixel);
-    geraetepixel.translate(qRound(ort.x()), qRound(ort.y()));
+    geraetepixel.translate(eck.x(), eck.y());
     maler.setWorldTransform(geraetepixel);
+
+    // Exactly the device pixels Qt lets the painter reach, as it rounded
+    // the region; where it does not tell, a pixel more on each side of the
+    // region is sure to cover its rounding.
+    QRegion geraetebereich = maler.paintEngine()->systemClip().translated(-eck);
+    if (geraetebereich.isEmpty()) {
+        for (const QRect& bereich : ereignis->region())
+            geraetebereich += QRectF(QPointF(bereich.topLeft()) * pixelProPixel, QSizeF(bereich.size()) * pixelProPixel)
+                                  .toAlignedRect()
+                                  .adjusted(-1, -1, 1, 1);
+    }
     Male(maler, geraetebereich);
 }
 

@@ -126,6 +126,16 @@ fenster_der_art() {
   done
 }
 
+# The program's open menus, one a line. An open menu is a window the toolkit
+# lays over the others itself (override-redirect); its declared type may fall
+# back to "normal" when the same menu opens a second time.
+offenes_menue() {
+  local fenster
+  for fenster in $(xdotool search --onlyvisible --pid "$spiel_pid" 2>/dev/null); do
+    xwininfo -id "$fenster" 2>/dev/null | grep -q 'Override Redirect State: yes' && echo "$fenster"
+  done
+}
+
 # Takes a picture of the window $1 and prints what `convert` makes of it with
 # the remaining arguments (a crop, a colour share …) and "-format".
 miss_fenster() {

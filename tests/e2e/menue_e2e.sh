@@ -12,15 +12,6 @@ set -euo pipefail
 programm=$1
 source "$(dirname "$0")/../xsitzung.sh"
 
-# An open menu is a window the toolkit lays over the others itself
-# (override-redirect); its declared type may fall back to "normal" when the
-# same menu opens a second time.
-offenes_menue() {
-  local fenster
-  for fenster in $(xdotool search --onlyvisible --pid "$spiel_pid" 2>/dev/null); do
-    xwininfo -id "$fenster" 2>/dev/null | grep -q 'Override Redirect State: yes' && echo "$fenster"
-  done
-}
 menue_offen() { [ -n "$(offenes_menue)" ]; }
 anderes_menue_offen() { [ -n "$(offenes_menue)" ] && [ "$(offenes_menue)" != "$1" ]; }
 dialog_offen() { [ -n "$(fenster_der_art DIALOG)" ]; }

@@ -49,6 +49,48 @@ faelle=(
 )
 
 hauptfenster() { fenster_der_art NORMAL | head -1; }
+offene_menues() { [ "$(offenes_menue | wc -l)" -ge "$1" ]; }
+keine_menues() { [ -z "$(offenes_menue)" ]; }
+# Opens "Datei" with Alt+D and types the remaining arguments into it, one
+# key a menu: each waits for the menu it goes to.
+waehle_im_menue() {
+  local taste offen=0
+  for taste in alt+d "$@"; do
+    [ "$taste" = alt+d ] || warte 10 offene_menues "$offen" || fall_fehler "kein Menü für \"$taste\""
+    xdotool key "$taste"
+    offen=$((offen + 1))
+  done
+  warte 10 keine_menues || fall_fehler "die Menüs schließen sich nach \"$*\" nicht"
+}
+# A fingerprint of the main window's picture, quick enough to take a few
+# within a tick.
+brettbild() { import -window "$fenster" rgb:- | md5sum; }
+# The board changes three times, each time within a second: two and a half
+# beginner's ticks, ten professional's.
+brett_bewegt_sich() {
+  local vorher bild seit
+  vorher=$(brettbild)
+  for _ in 1 2 3; do
+    seit=$(jetzt_ms)
+    while bild=$(brettbild); [ "$bild" = "$vorher" ]; do
+      [ $(($(jetzt_ms) - seit)) -lt 1000 ] && continue
+      ! bestenliste_offen || fall_fehler "$1: das Spiel war schon zu Ende"
+      fall_fehler "$1: das Brett steht still"
+    done
+    vorher=$bild
+  done
+}
+# The board stays as it is for a second: more than two beginner's ticks.
+brett_steht() {
+  local erstes seit
+  erstes=$(brettbild)
+  seit=$(jetzt_ms)
+  while [ $(($(jetzt_ms) - seit)) -lt 1000 ]; do
+    [ "$(brettbild)" = "$erstes" ] || return 1
+  done
+}
+# The program's three voices are back on the server.
+stimmen_da() { [ "$(pactl list short sink-inputs 2>/dev/null | wc -l)" -ge 3 ]; }
 hauptfenster_offen() { [ -n "$(hauptfenster)" ]; }
 bestenliste_offen() { [ -n "$(fenster_der_art DIALOG)" ]; }
 jetzt_ms() { date +%s%3N; }
@@ -67,21 +109,36 @@ nimm_auf() {
 aufnahme_bytes() { stat -c %s "$aufnahme"; }
 aufnahme_mindestens() { [ "$(aufnahme_bytes)" -ge "$1" ]; }
 
-# The sounds in a recording, one a line: "BEGINN_MS DAUER_MS ART", ART by
-# length: S a step, F a meal, E the end.
+# The sounds in a recording, one a line: "BEGINN_MS DAUER_MS ENERGIE ART". A
+# busy server may split a sound into pieces or spread them out: pieces less
+# than 100 ms apart are one sound (a meal's sound ends 250 ms before the next
+# tick's, and a busy machine moves a tick by up to 100 ms), and its energy
+# tells what it is, S a step, F a meal, E the end. The effects' own
+# energies are 12 400, 57 600 and 624 000; PipeWire's monitor hears them
+# twice as strong, and PulseAudio may drop the first milliseconds of a step,
+# which leaves a quarter of it. The bounds lie halfway between the classes
+# on a logarithmic scale.
 klaenge() {
-  "$einsaetze" "${1:-$aufnahme}" 1 44100 |
-    awk '{ print $1, $2, ($2 < 100 ? "S" : $2 < 400 ? "F" : "E") }'
+  "$einsaetze" "${1:-$aufnahme}" 1 44100 100 |
+    awk '{ print $1, $2, $3, ($3 < 38000 ? "S" : $3 < 270000 ? "F" : "E") }'
 }
-folge() { klaenge "$@" | awk '{ printf "%s", $3 } END { print "" }'; }
+# Whether the recording holds any sound yet, however short the ticks.
+klang_begonnen() { [ -n "$("$einsaetze" "$aufnahme" 1 44100 20)" ]; }
+folge() { klaenge "$@" | awk '{ printf "%s", $4 } END { print "" }'; }
 mindestens_klaenge() { [ "$(klaenge | wc -l)" -ge "$1" ]; }
 folge_ist() { [ "$(folge)" = "$1" ]; }
 folge_endet() { [[ "$(folge)" == *E ]]; }
-# Each sound a tick of $1 ms after the one before, from the recording's
-# millisecond $2 on: a server that has just started settles for a moment.
+# The sounds on a grid of ticks of $1 ms, from the recording's millisecond $2
+# on (a server that has just started settles for a moment): each within
+# 150 ms of its place on the grid that fits them best. A busy machine moves a
+# single tick by a hundred milliseconds and more; a game held up moves all
+# that follow.
 im_takt() {
-  klaenge | awk -v takt="$1" -v ab="${2:-0}" '$1 < ab { next }
-    vorher != "" && ($1 - vorher < takt - 100 || $1 - vorher > takt + 100) { exit 1 } { vorher = $1 }'
+  local versatz mitte
+  versatz=$(klaenge | awk -v takt="$1" -v ab="${2:-0}" '$1 >= ab { print $1 - takt * n++ }')
+  [ -n "$versatz" ] || return 1
+  mitte=$(sort -n <<<"$versatz" | awk '{ wert[NR] = $1 } END { print wert[int((NR + 1) / 2)] }')
+  awk -v mitte="$mitte" '$1 - mitte > 150 || mitte - $1 > 150 { exit 1 }' <<<"$versatz"
 }
 # The sounds heard from the second on: the recording of a server that has
 # just started may begin in the middle of the first.
@@ -97,7 +154,7 @@ fall_fehler() {
   local aufnahmen=""
   for datei in "$arbeit"/aufnahme-*.raw; do
     [ -f "$datei" ] && aufnahmen+="
-$(basename "$datei"): $(folge "$datei") (Beginn ms, Dauer ms, Art:)
+$(basename "$datei"): $(folge "$datei") (Beginn ms, Dauer ms, Energie, Art:)
 $(klaenge "$datei")"
   done
   fehler "$server, $fall: $*
@@ -105,7 +162,8 @@ Klänge je Aufnahme:$aufnahmen"
 }
 
 # Starts the program and the first game of the level $1 with "Sound" $2;
-# sets f2_ms to when the game was started.
+# sets fenster to its main window and f2_ms to when the game was started.
+fenster=
 f2_ms=
 starte_spiel() {
   local stufe=$1 klang=$2
@@ -115,9 +173,10 @@ starte_spiel() {
   rm -rf "$XDG_CONFIG_HOME/Wuxo"
   starte_programm "$programm"
   warte 20 hauptfenster_offen || fall_fehler "kein Fenster nach dem Start"
-  xdotool windowfocus --sync "$(hauptfenster)"
-  [ "$klang" = aus ] && xdotool key alt+d o
-  [ "$stufe" = profi ] && xdotool key alt+d t p
+  fenster=$(hauptfenster)
+  xdotool windowfocus --sync "$fenster"
+  if [ "$klang" = aus ]; then waehle_im_menue o; fi
+  if [ "$stufe" = profi ]; then waehle_im_menue t p; fi
   if [ "$ereignis" = spaet ]; then
     # The server comes 3 s after the program, however long it takes to start.
     warte_bis $(($(jetzt_ms) + 3000))
@@ -149,13 +208,7 @@ spiele_fall() {
 
   case $ereignis in
     -)
-      # With "Sound" off only the silence counts: the menu just closed may
-      # hold F2 back for a moment on a busy machine.
-      if [ "$klang" = an ]; then
-        endet_rechtzeitig $anfaenger_ms
-      else
-        warte 30 bestenliste_offen || fall_fehler "das Spiel erreicht die Bestenliste nicht"
-      fi
+      endet_rechtzeitig $anfaenger_ms
       warte_auf_den_nachklang
       if [ "$klang" = an ]; then
         warte 5 folge_ist "$ganzes_spiel" || fall_fehler "gehört \"$(folge)\" statt \"$ganzes_spiel\""
@@ -169,19 +222,28 @@ spiele_fall() {
       # shellcheck disable=SC2046 # one argument a process
       kill -KILL $(server_pids) 2>/dev/null || true
       stoppe_server
+      brett_bewegt_sich "ohne Server"
+      # The game is held while the server comes back, however long that takes
+      # on a busy machine, and goes on once the program has found it.
+      xdotool key p
+      local angehalten_ms
+      angehalten_ms=$(jetzt_ms)
+      warte 10 brett_steht || fall_fehler "P hält das Spiel nicht an"
       starte_server
+      local zurueck_ms
+      zurueck_ms=$(jetzt_ms)
+      warte 10 stimmen_da || fall_fehler "das Programm findet den neuen Server nicht"
+      # A second, and the polling's own time on a busy machine.
+      local gefunden=$(($(jetzt_ms) - zurueck_ms))
+      [ "$gefunden" -le 1500 ] || fall_fehler "das Programm fand den neuen Server erst nach $gefunden ms"
       nimm_auf nachher
-      endet_rechtzeitig $anfaenger_ms
+      xdotool key p
+      endet_rechtzeitig $((anfaenger_ms + $(jetzt_ms) - angehalten_ms))
       warte_auf_den_nachklang
-      # The rest of the game, from a sound at most a second and a tick after
-      # the server is back, tick for tick.
+      # The rest of the game, tick for tick.
       warte 5 folge_endet || fall_fehler "das Ende ist nach dem Neustart nicht zu hören"
-      local erster
-      erster=$(klaenge | awk 'NR == 1 { print $1 }')
-      [ "$erster" -le 1400 ] || fall_fehler "der erste Klang nach dem Neustart kam nach $erster ms"
-      [[ "$ganzes_spiel" == *"$(folge_ab_zweitem)" ]] ||
-        fall_fehler "gehört \"$(folge)\", kein Ende von \"$ganzes_spiel\""
-      im_takt 400 1000 || fall_fehler "die Klänge nach dem Neustart folgen nicht im Takt von 400 ms"
+      [[ "$ganzes_spiel" == *"$(folge)" ]] || fall_fehler "gehört \"$(folge)\", kein Ende von \"$ganzes_spiel\""
+      im_takt 400 || fall_fehler "die Klänge nach dem Neustart folgen nicht im Takt von 400 ms"
       ;;
     spaet)
       endet_rechtzeitig $anfaenger_ms
@@ -193,18 +255,12 @@ spiele_fall() {
       im_takt 400 1000 || fall_fehler "die Klänge folgen nicht im Takt von 400 ms"
       ;;
     angehalten)
-      warte 5 mindestens_klaenge 1 || fall_fehler "kein Klang vor dem Anhalten"
+      warte 5 klang_begonnen || fall_fehler "kein Klang vor dem Anhalten"
       local angehalten_ms
       angehalten_ms=$(jetzt_ms)
       # shellcheck disable=SC2046 # one argument a process
       kill -STOP $(server_pids)
-      # The board changes from tick to tick while the server stands.
-      local vorher="" bild
-      for _ in 1 2 3; do
-        bild=$(miss_fenster "$(hauptfenster)" -format '%#')
-        [ "$bild" != "$vorher" ] || fall_fehler "das Brett steht still, während der Server angehalten ist"
-        vorher=$bild
-      done
+      brett_bewegt_sich "während der Server angehalten ist"
       warte_bis $((angehalten_ms + 5000))
       # shellcheck disable=SC2046
       kill -CONT $(server_pids)

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -93,6 +94,9 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, 
     }
     // The steering keys reach the game whatever has the focus in this window.
     qApp->installEventFilter(this);
+    // The board is laid out at the window's size now, not when it is first
+    // shown, so the level's board is set up once, at the size it is shown.
+    layout()->activate();
     const Spielstaerke& stufe = gemerkt.Stufe() ? *gemerkt.Stufe() : Anfaenger;
     WaehleStufe(stufeneintraege.at(&stufe), stufe);
     wuxo::ZeigeStandardzeiger();

@@ -303,6 +303,21 @@ private slots:
         QCOMPARE(fenster->geometry().size(), QSize(7215 / 15, 5490 / 15));
     }
 
+    // The first board is set up at the size it is shown in: showing the
+    // window changes neither the board's size nor its background picture.
+    void brettVorDemZeigenInSeinerGroesse()
+    {
+        fenster.reset();
+        fenster = std::make_unique<Hauptfenster>([this] { ++beendet; }, Zufallsgenerator{});
+        QVERIFY(Brett()->FeldBereit());
+        const QSize vorher = Brett()->size();
+        const QImage bildVorher = Brett()->Bild();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        QCOMPARE(Brett()->size(), vorher);
+        QCOMPARE(Brett()->Bild(), bildVorher);
+    }
+
     void durchlaeuftDieSpielzustaende()
     {
         QTest::keyClick(fenster.get(), Qt::Key_F2);

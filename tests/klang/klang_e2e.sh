@@ -24,7 +24,7 @@ trap 'status=$?; set +e; stoppe_server; (exit $status); aufraeumen' EXIT
 case $server in
   pulseaudio) server_umgebung() { pulseaudio_umgebung; }; starte_server() { starte_pulseaudio; }; stoppe_server() { stoppe_pulseaudio; } ;;
   pipewire) server_umgebung() { pipewire_umgebung; }; starte_server() { starte_pipewire; }; stoppe_server() { stoppe_pipewire; } ;;
-  *) fehler "unbekannter Klangserver \"$server\"" ;;
+  *) fehler "unknown sound server \"$server\"" ;;
 esac
 # Every process of the server: PipeWire's three, or PulseAudio.
 server_pids() { if [ "$server" = pipewire ]; then echo "${pipewire_pids[@]}"; else echo "$pulse_pid"; fi; }
@@ -41,11 +41,11 @@ profi_ms=6800
 
 # name | level | "Sound" | what happens to the server
 faelle=(
-  "das ganze Spiel ist zu hören|anfaenger|an|-"
-  "mit \"Sound\" aus ist nichts zu hören|anfaenger|aus|-"
-  "nach einem Absturz des Servers ist das Spiel bald wieder zu hören|anfaenger|an|absturz"
-  "ein Server, der nach dem Spiel startet, wird gefunden|anfaenger|an|spaet"
-  "ein angehaltener Server hält das Spiel nicht auf|profi|an|angehalten"
+  "the whole game is heard|anfaenger|an|-"
+  "with \"Sound\" off nothing is heard|anfaenger|aus|-"
+  "after the server crashed the game is soon heard again|anfaenger|an|absturz"
+  "a server that starts after the game is found|anfaenger|an|spaet"
+  "a stopped server does not hold up the game|profi|an|angehalten"
 )
 
 hauptfenster() { fenster_der_art NORMAL | head -1; }
@@ -56,11 +56,11 @@ keine_menues() { [ -z "$(offenes_menue)" ]; }
 waehle_im_menue() {
   local taste offen=0
   for taste in alt+d "$@"; do
-    [ "$taste" = alt+d ] || warte 10 offene_menues "$offen" || fall_fehler "kein Menü für \"$taste\""
+    [ "$taste" = alt+d ] || warte 10 offene_menues "$offen" || fall_fehler "no menu for \"$taste\""
     xdotool key "$taste"
     offen=$((offen + 1))
   done
-  warte 10 keine_menues || fall_fehler "die Menüs schließen sich nach \"$*\" nicht"
+  warte 10 keine_menues || fall_fehler "the menus stay open after \"$*\""
 }
 # A fingerprint of the main window's picture, quick enough to take a few
 # within a tick.
@@ -74,8 +74,8 @@ brett_bewegt_sich() {
     seit=$(jetzt_ms)
     while bild=$(brettbild); [ "$bild" = "$vorher" ]; do
       [ $(($(jetzt_ms) - seit)) -lt 1000 ] && continue
-      ! bestenliste_offen || fall_fehler "$1: das Spiel war schon zu Ende"
-      fall_fehler "$1: das Brett steht still"
+      ! bestenliste_offen || fall_fehler "$1: the game had already ended"
+      fall_fehler "$1: the board stands still"
     done
     vorher=$bild
   done
@@ -104,7 +104,7 @@ nimm_auf() {
   aufnahme=$arbeit/aufnahme-$1.raw
   parec -d senke.monitor --raw --format=s16le --channels=1 --rate=44100 --latency-msec=10 \
     >"$aufnahme" 2>"$arbeit/parec.log" &
-  warte 10 aufnahme_mindestens 1 || fall_fehler "die Aufnahme beginnt nicht: $(cat "$arbeit/parec.log")"
+  warte 10 aufnahme_mindestens 1 || fall_fehler "the recording does not start: $(cat "$arbeit/parec.log")"
 }
 aufnahme_bytes() { stat -c %s "$aufnahme"; }
 aufnahme_mindestens() { [ "$(aufnahme_bytes)" -ge "$1" ]; }
@@ -147,18 +147,18 @@ folge_ab_zweitem() { folge | cut -c2-; }
 # sound, a second long, is over 1.5 s after the dialog opened.
 warte_auf_den_nachklang() {
   local ende_bytes=$(($(aufnahme_bytes) + 3 * 44100))
-  warte 10 aufnahme_mindestens "$ende_bytes" || fall_fehler "die Aufnahme wächst nicht"
+  warte 10 aufnahme_mindestens "$ende_bytes" || fall_fehler "the recording does not grow"
 }
 
 fall_fehler() {
   local aufnahmen=""
   for datei in "$arbeit"/aufnahme-*.raw; do
     [ -f "$datei" ] && aufnahmen+="
-$(basename "$datei"): $(folge "$datei") (Beginn ms, Dauer ms, Energie, Art:)
+$(basename "$datei"): $(folge "$datei") (onset ms, length ms, energy, kind:)
 $(klaenge "$datei")"
   done
   fehler "$server, $fall: $*
-Klänge je Aufnahme:$aufnahmen"
+Sounds in each recording:$aufnahmen"
 }
 
 # Starts the program and the first game of the level $1 with "Sound" $2;
@@ -172,7 +172,7 @@ starte_spiel() {
   # as on the first day.
   rm -rf "$XDG_CONFIG_HOME/Wuxo"
   starte_programm "$programm"
-  warte 20 hauptfenster_offen || fall_fehler "kein Fenster nach dem Start"
+  warte 20 hauptfenster_offen || fall_fehler "no window after the start"
   fenster=$(hauptfenster)
   xdotool windowfocus --sync "$fenster"
   if [ "$klang" = aus ]; then waehle_im_menue o; fi
@@ -193,9 +193,9 @@ starte_spiel() {
 # in the time between the sounds.
 endet_rechtzeitig() {
   local dauer=$1
-  warte $((dauer / 1000 + 10)) bestenliste_offen || fall_fehler "das Spiel erreicht die Bestenliste nicht"
+  warte $((dauer / 1000 + 10)) bestenliste_offen || fall_fehler "the game does not reach the high-score list"
   local gedauert=$(($(jetzt_ms) - f2_ms))
-  [ "$gedauert" -le $((dauer + 3000)) ] || fall_fehler "das Spiel dauerte $gedauert ms statt $dauer ms"
+  [ "$gedauert" -le $((dauer + 3000)) ] || fall_fehler "the game took $gedauert ms instead of $dauer ms"
 }
 
 spiele_fall() {
@@ -211,56 +211,56 @@ spiele_fall() {
       endet_rechtzeitig $anfaenger_ms
       warte_auf_den_nachklang
       if [ "$klang" = an ]; then
-        warte 5 folge_ist "$ganzes_spiel" || fall_fehler "gehört \"$(folge)\" statt \"$ganzes_spiel\""
-        im_takt 400 || fall_fehler "die Klänge folgen nicht im Takt von 400 ms"
+        warte 5 folge_ist "$ganzes_spiel" || fall_fehler "heard \"$(folge)\" instead of \"$ganzes_spiel\""
+        im_takt 400 || fall_fehler "the sounds do not keep the 400 ms tick"
       else
-        [ -z "$(folge)" ] || fall_fehler "gehört \"$(folge)\" statt nichts"
+        [ -z "$(folge)" ] || fall_fehler "heard \"$(folge)\" instead of nothing"
       fi
       ;;
     absturz)
-      warte 20 mindestens_klaenge 5 || fall_fehler "keine 5 Klänge vor dem Absturz"
+      warte 20 mindestens_klaenge 5 || fall_fehler "no 5 sounds before the crash"
       # shellcheck disable=SC2046 # one argument a process
       kill -KILL $(server_pids) 2>/dev/null || true
       stoppe_server
-      brett_bewegt_sich "ohne Server"
+      brett_bewegt_sich "without a server"
       # The game is held while the server comes back, however long that takes
       # on a busy machine, and goes on once the program has found it.
       xdotool key p
       local angehalten_ms
       angehalten_ms=$(jetzt_ms)
-      warte 10 brett_steht || fall_fehler "P hält das Spiel nicht an"
+      warte 10 brett_steht || fall_fehler "P does not pause the game"
       starte_server
       local zurueck_ms
       zurueck_ms=$(jetzt_ms)
-      warte 10 stimmen_da || fall_fehler "das Programm findet den neuen Server nicht"
+      warte 10 stimmen_da || fall_fehler "the program does not find the new server"
       # A second, and the polling's own time on a busy machine.
       local gefunden=$(($(jetzt_ms) - zurueck_ms))
-      [ "$gefunden" -le 1500 ] || fall_fehler "das Programm fand den neuen Server erst nach $gefunden ms"
+      [ "$gefunden" -le 1500 ] || fall_fehler "the program found the new server only after $gefunden ms"
       nimm_auf nachher
       xdotool key p
       endet_rechtzeitig $((anfaenger_ms + $(jetzt_ms) - angehalten_ms))
       warte_auf_den_nachklang
       # The rest of the game, tick for tick.
-      warte 5 folge_endet || fall_fehler "das Ende ist nach dem Neustart nicht zu hören"
-      [[ "$ganzes_spiel" == *"$(folge)" ]] || fall_fehler "gehört \"$(folge)\", kein Ende von \"$ganzes_spiel\""
-      im_takt 400 || fall_fehler "die Klänge nach dem Neustart folgen nicht im Takt von 400 ms"
+      warte 5 folge_endet || fall_fehler "the end is not heard after the restart"
+      [[ "$ganzes_spiel" == *"$(folge)" ]] || fall_fehler "heard \"$(folge)\", not an end of \"$ganzes_spiel\""
+      im_takt 400 || fall_fehler "after the restart the sounds do not keep the 400 ms tick"
       ;;
     spaet)
       endet_rechtzeitig $anfaenger_ms
       warte_auf_den_nachklang
-      warte 5 folge_endet || fall_fehler "das Ende ist nicht zu hören"
-      [ "$(klaenge | wc -l)" -ge 5 ] || fall_fehler "nur \"$(folge)\" gehört"
+      warte 5 folge_endet || fall_fehler "the end is not heard"
+      [ "$(klaenge | wc -l)" -ge 5 ] || fall_fehler "heard only \"$(folge)\""
       [[ "$ganzes_spiel" == *"$(folge_ab_zweitem)" ]] ||
-        fall_fehler "gehört \"$(folge)\", kein Ende von \"$ganzes_spiel\""
-      im_takt 400 1000 || fall_fehler "die Klänge folgen nicht im Takt von 400 ms"
+        fall_fehler "heard \"$(folge)\", not an end of \"$ganzes_spiel\""
+      im_takt 400 1000 || fall_fehler "the sounds do not keep the 400 ms tick"
       ;;
     angehalten)
-      warte 5 klang_begonnen || fall_fehler "kein Klang vor dem Anhalten"
+      warte 5 klang_begonnen || fall_fehler "no sound before the server is stopped"
       local angehalten_ms
       angehalten_ms=$(jetzt_ms)
       # shellcheck disable=SC2046 # one argument a process
       kill -STOP $(server_pids)
-      brett_bewegt_sich "während der Server angehalten ist"
+      brett_bewegt_sich "while the server is stopped"
       warte_bis $((angehalten_ms + 5000))
       # shellcheck disable=SC2046
       kill -CONT $(server_pids)
@@ -268,7 +268,7 @@ spiele_fall() {
       ;;
   esac
   if [ "$(wc -l <"$arbeit/ausgabe")" -gt 2 ]; then
-    fall_fehler "das Programm meldet sich laufend"
+    fall_fehler "the program keeps printing"
   fi
 
   kill "$spiel_pid"; wait "$spiel_pid" 2>/dev/null || true

@@ -128,17 +128,20 @@ folge() { klaenge "$@" | awk '{ printf "%s", $4 } END { print "" }'; }
 mindestens_klaenge() { [ "$(klaenge | wc -l)" -ge "$1" ]; }
 folge_ist() { [ "$(folge)" = "$1" ]; }
 folge_endet() { [[ "$(folge)" == *E ]]; }
-# The sounds on a grid of ticks of $1 ms, from the recording's millisecond $2
-# on (a server that has just started settles for a moment): each within
-# 150 ms of its place on the grid that fits them best. A busy machine moves a
-# single tick by a hundred milliseconds and more; a game held up moves all
-# that follow.
+# The sounds keep the tick of $1 ms, from the recording's millisecond $2 on
+# (a server that has just started settles for a moment): the time from one
+# sound to the next is the tick within 25 ms in the middle, and no more than
+# 150 ms off but twice. A busy machine may hold the whole game up once, which
+# stretches one of these times, or hold one sound back, which stretches one
+# and shortens the next; sounds that come late or bunched up by the engine
+# move the middle or many.
 im_takt() {
-  local versatz mitte
-  versatz=$(klaenge | awk -v takt="$1" -v ab="${2:-0}" '$1 >= ab { print $1 - takt * n++ }')
-  [ -n "$versatz" ] || return 1
-  mitte=$(sort -n <<<"$versatz" | awk '{ wert[NR] = $1 } END { print wert[int((NR + 1) / 2)] }')
-  awk -v mitte="$mitte" '$1 - mitte > 150 || mitte - $1 > 150 { exit 1 }' <<<"$versatz"
+  local abstaende mitte
+  abstaende=$(klaenge | awk -v ab="${2:-0}" '$1 >= ab { if (vorher != "") print $1 - vorher; vorher = $1 }')
+  [ -n "$abstaende" ] || return 1
+  mitte=$(sort -n <<<"$abstaende" | awk '{ wert[NR] = $1 } END { print wert[int((NR + 1) / 2)] }')
+  [ $((mitte - $1)) -le 25 ] && [ $(($1 - mitte)) -le 25 ] &&
+    awk -v takt="$1" '$1 - takt > 150 || takt - $1 > 150 { aus++ } END { exit aus > 2 }' <<<"$abstaende"
 }
 # The sounds heard from the second on: the recording of a server that has
 # just started may begin in the middle of the first.

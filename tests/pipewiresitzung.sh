@@ -74,6 +74,9 @@ starte_pipewire() {
   local ordner=$arbeit/pipewire
   pipewire_umgebung
   [ -d "$ordner/konfig" ] || schreibe_pipewire_einstellungen "$ordner/konfig"
+  # A killed server leaves its sockets behind, which would pass for the new
+  # one's before it listens.
+  rm -f "$ordner/laufzeit"/pipewire-0*
   local programm
   for programm in pipewire wireplumber pipewire-pulse; do
     env DBUS_SESSION_BUS_ADDRESS="unix:path=$ordner/kein-bus" DBUS_SYSTEM_BUS_ADDRESS="unix:path=$ordner/kein-bus" \

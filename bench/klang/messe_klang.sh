@@ -4,21 +4,93 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Measures how soon the game's sound engine is heard against `paplay`, on a
-# PulseAudio server of its own whose only output is a null sink.
+# Measures the game's sound on a sound server of its own whose only output is
+# a null sink, PulseAudio or PipeWire: how soon the sound engine is heard
+# against `paplay` (bench_klang), and the CPU the game and the server use over
+# a minute of "Profi" games with sound, next to the same games without.
 #
-#   bench/klang/messe_klang.sh BAUORDNER [BENCHMARK-ARGUMENTE...]
+#   bench/klang/messe_klang.sh BAUORDNER [pulseaudio|pipewire] [BENCHMARK-ARGUMENTE...]
 #
-# BAUORDNER must hold bin/bench_klang, which plays the sounds beside it:
-#   cmake --build --preset test --target bench_klang  (BAUORDNER build/test)
+# BAUORDNER must hold bin/bench_klang and bin/wuxo, built alike:
+#   cmake --build --preset test --target bench_klang wuxo  (BAUORDNER build/test)
 set -euo pipefail
 
-bau=$(realpath "${1:?Aufruf: $0 BAUORDNER [BENCHMARK-ARGUMENTE...]}")
-shift
+bau=$(realpath "${1:?usage: $0 BAUORDNER [pulseaudio|pipewire] [BENCHMARK-ARGUMENTE...]}")
+server=${2:-pulseaudio}
+shift $(($# < 2 ? $# : 2))
 hier=$(dirname "$(realpath "$0")")
 source "$hier/../../tests/xsitzung.sh"
 source "$hier/../../tests/pulsesitzung.sh"
+source "$hier/../../tests/pipewiresitzung.sh"
+trap 'status=$?; set +e; stoppe_pipewire; stoppe_pulseaudio; (exit $status); aufraeumen' EXIT
 
-[ -x "$bau/bin/bench_klang" ] || fehler "$bau/bin/bench_klang is missing: cmake --build $bau --target bench_klang"
-starte_pulseaudio
+for programm in bench_klang wuxo; do
+  [ -x "$bau/bin/$programm" ] || fehler "$bau/bin/$programm is missing: cmake --build $bau --target $programm"
+done
+starte_xvfb 1280x1024x24
+case $server in
+  pulseaudio) starte_pulseaudio; server_pids=("$pulse_pid") ;;
+  pipewire) starte_pipewire; server_pids=("${pipewire_pids[@]}") ;;
+  *) fehler "unknown sound server \"$server\"" ;;
+esac
+
+echo "Sound server: $server; load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
 "$bau/bin/bench_klang" "$@"
+
+# ---------------------------------------------------------------- CPU during "Profi" games
+
+# The CPU time in nanoseconds of every thread of the processes given.
+cpu_ns() {
+  local pid
+  for pid in "$@"; do cat "/proc/$pid/task/"*/schedstat 2>/dev/null; done | awk '{ summe += $1 } END { printf "%.0f\n", summe }'
+}
+jetzt_ms() { date +%s%3N; }
+bestenliste_offen() { [ -n "$(fenster_der_art DIALOG)" ]; }
+keine_bestenliste() { ! bestenliste_offen; }
+
+# Plays first "Profi" games, with "Sound" $1 (true or false), one after the
+# other until they have run for $spielzeit_s seconds together, and prints
+# "GAME_NS SERVER_NS PLAYED_MS GAMES": the CPU time of the game and of the
+# server's processes from each F2 to the end of that game.
+spielzeit_s=60
+miss_cpu() {
+  local sound=$1 fenster spiel_ns=0 server_ns=0 gespielt_ms=0 spiele=0 s0 v0 t0
+  # Level and "Sound" as a player left them.
+  rm -rf "$XDG_CONFIG_HOME/Wuxo"
+  mkdir -p "$XDG_CONFIG_HOME/Wuxo"
+  printf '[Einstellungen]\nSpielstaerke=Profi\nSound=%s\n' "$sound" >"$XDG_CONFIG_HOME/Wuxo/Wuxo.conf"
+  starte_programm "$bau/bin/wuxo"
+  fenster=$(timeout 20 xdotool search --sync --onlyvisible --pid "$spiel_pid" --name '^Wuxo$' | head -1) ||
+    fehler "no window after the start"
+  # The sound server is looked for after the first frame; everything settles.
+  warte 10 bash -c "pactl list short clients | grep -q wuxo" || fehler "the game does not reach the sound server"
+  while [ "$gespielt_ms" -lt $((spielzeit_s * 1000)) ]; do
+    xdotool windowfocus --sync "$fenster"
+    s0=$(cpu_ns "$spiel_pid"); v0=$(cpu_ns "${server_pids[@]}"); t0=$(jetzt_ms)
+    xdotool key F2
+    warte 30 bestenliste_offen || fehler "the game does not end"
+    spiel_ns=$((spiel_ns + $(cpu_ns "$spiel_pid") - s0))
+    server_ns=$((server_ns + $(cpu_ns "${server_pids[@]}") - v0))
+    gespielt_ms=$((gespielt_ms + $(jetzt_ms) - t0))
+    spiele=$((spiele + 1))
+    xdotool key Escape
+    warte 10 keine_bestenliste || fehler "Escape does not close the high-score list"
+  done
+  echo "$spiel_ns $server_ns $gespielt_ms $spiele"
+  kill "$spiel_pid"; wait "$spiel_pid" 2>/dev/null || true
+  spiel_pid=
+}
+
+echo
+echo "CPU during first \"Profi\" games, $spielzeit_s s of play each way (% of one core;"
+echo "the server: all its processes):"
+printf "  %-12s %8s %10s %8s\n" "Sound" "Wuxo %" "server %" "games"
+for sound in true false; do
+  miss_cpu "$sound" >"$arbeit/messung"
+  read -r spiel_ns server_ns gespielt_ms spiele <"$arbeit/messung"
+  awk -v name="$([ "$sound" = true ] && echo on || echo off)" -v s="$spiel_ns" -v v="$server_ns" -v t="$gespielt_ms" -v n="$spiele" \
+    'BEGIN { printf "  %-12s %8.2f %10.2f %8d\n", name, s / t / 1e4, v / t / 1e4, n }' | tee -a "$arbeit/cpu"
+done
+awk 'NR == 1 { an = $2 } NR == 2 { aus = $2 } END { printf "  %-12s %8.2f   (target: at most 1.3)\n", "on / off", an / aus }' "$arbeit/cpu"
+echo "  (targets for the server with sound: PulseAudio at most 0.5 %, PipeWire at most 2 %)"
+echo "Load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

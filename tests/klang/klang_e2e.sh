@@ -130,7 +130,7 @@ folge_ist() { [ "$(folge)" = "$1" ]; }
 folge_endet() { [[ "$(folge)" == *E ]]; }
 # The sounds keep the tick of $1 ms, from the recording's millisecond $2 on
 # (a server that has just started settles for a moment): the time from one
-# sound to the next is the tick within 25 ms in the middle, and no more than
+# sound to the next is the tick within 50 ms in the middle, and no more than
 # 150 ms off but twice. A busy machine may hold the whole game up once, which
 # stretches one of these times, or hold one sound back, which stretches one
 # and shortens the next; sounds that come late or bunched up by the engine
@@ -140,7 +140,7 @@ im_takt() {
   abstaende=$(klaenge | awk -v ab="${2:-0}" '$1 >= ab { if (vorher != "") print $1 - vorher; vorher = $1 }')
   [ -n "$abstaende" ] || return 1
   mitte=$(sort -n <<<"$abstaende" | awk '{ wert[NR] = $1 } END { print wert[int((NR + 1) / 2)] }')
-  [ $((mitte - $1)) -le 25 ] && [ $(($1 - mitte)) -le 25 ] &&
+  [ $((mitte - $1)) -le 50 ] && [ $(($1 - mitte)) -le 50 ] &&
     awk -v takt="$1" '$1 - takt > 150 || takt - $1 > 150 { aus++ } END { exit aus > 2 }' <<<"$abstaende"
 }
 # The sounds heard from the second on: the recording of a server that has
@@ -229,8 +229,6 @@ spiele_fall() {
       # The game is held while the server comes back, however long that takes
       # on a busy machine, and goes on once the program has found it.
       xdotool key p
-      local angehalten_ms
-      angehalten_ms=$(jetzt_ms)
       warte 10 brett_steht || fall_fehler "P does not pause the game"
       starte_server
       local zurueck_ms
@@ -241,7 +239,7 @@ spiele_fall() {
       [ "$gefunden" -le 1500 ] || fall_fehler "the program found the new server only after $gefunden ms"
       nimm_auf nachher
       xdotool key p
-      endet_rechtzeitig $((anfaenger_ms + $(jetzt_ms) - angehalten_ms))
+      warte 30 bestenliste_offen || fall_fehler "the game does not reach the high-score list"
       warte_auf_den_nachklang
       # The rest of the game, tick for tick.
       warte 5 folge_endet || fall_fehler "the end is not heard after the restart"

@@ -65,12 +65,12 @@ waehle_im_menue() {
 # A fingerprint of the main window's picture, quick enough to take a few
 # within a tick.
 brettbild() { import -window "$fenster" rgb:- | md5sum; }
-# The board changes three times, each time within a second: two and a half
-# beginner's ticks, ten professional's.
+# The board changes $2 times (3 unless given), each time within a second:
+# two and a half beginner's ticks, ten professional's.
 brett_bewegt_sich() {
   local vorher bild seit
   vorher=$(brettbild)
-  for _ in 1 2 3; do
+  for _ in $(seq "${2:-3}"); do
     seit=$(jetzt_ms)
     while bild=$(brettbild); [ "$bild" = "$vorher" ]; do
       [ $(($(jetzt_ms) - seit)) -lt 1000 ] && continue
@@ -225,9 +225,10 @@ spiele_fall() {
       # shellcheck disable=SC2046 # one argument a process
       kill -KILL $(server_pids) 2>/dev/null || true
       stoppe_server
-      brett_bewegt_sich "without a server"
-      # The game is held while the server comes back, however long that takes
-      # on a busy machine, and goes on once the program has found it.
+      # The game goes on without a server. It is then held while the server
+      # comes back, however long that takes on a busy machine, with most of
+      # it still to play, and goes on once the program has found the server.
+      brett_bewegt_sich "without a server" 1
       xdotool key p
       warte 10 brett_steht || fall_fehler "P does not pause the game"
       starte_server

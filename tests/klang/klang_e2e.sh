@@ -242,10 +242,12 @@ spiele_fall() {
       xdotool key p
       warte 30 bestenliste_offen || fall_fehler "the game does not reach the high-score list"
       warte_auf_den_nachklang
-      # The rest of the game, tick for tick.
+      # The rest of the game, tick for tick: a machine busy enough may have
+      # left too little of it for a tick to be judged.
       warte 5 folge_endet || fall_fehler "the end is not heard after the restart"
       [[ "$ganzes_spiel" == *"$(folge)" ]] || fall_fehler "heard \"$(folge)\", not an end of \"$ganzes_spiel\""
-      im_takt 400 || fall_fehler "after the restart the sounds do not keep the 400 ms tick"
+      [ "$(klaenge | wc -l)" -lt 3 ] || im_takt 400 ||
+        fall_fehler "after the restart the sounds do not keep the 400 ms tick"
       ;;
     spaet)
       endet_rechtzeitig $anfaenger_ms

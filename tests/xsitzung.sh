@@ -100,10 +100,13 @@ zeigt_bildschirm() { [ "$(xdotool getdisplaygeometry 2>/dev/null)" = "$1" ]; }
 
 # Starts the program $1 with the remaining arguments in the background, its
 # output going to the work folder, and a crash leaving a core file there.
+# Every signal does what it does for a program started from the desktop; a
+# script's background command would otherwise ignore SIGINT.
 starte_programm() {
   spiel_datei=$(realpath "$(command -v "$1")")
   shift
-  (cd "$arbeit" && { ulimit -c "$(ulimit -H -c)" 2>/dev/null; exec "$spiel_datei" "$@"; }) >>"$arbeit/ausgabe" 2>&1 &
+  (cd "$arbeit" && { ulimit -c "$(ulimit -H -c)" 2>/dev/null; exec env --default-signal "$spiel_datei" "$@"; }) \
+    >>"$arbeit/ausgabe" 2>&1 &
   spiel_pid=$!
 }
 

@@ -94,6 +94,10 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, 
     }
     // The steering keys reach the game whatever has the focus in this window.
     qApp->installEventFilter(this);
+    // A desktop session that ends first asks its programs to keep what they
+    // keep; whether it then closes the window or ends the program by other
+    // means is up to the session manager.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, Abgesichert([this] { MerkeFensterlage(); }));
     // The board is laid out at the window's size now, not when it is first
     // shown, so the level's board is set up once, at the size it is shown.
     layout()->activate();

@@ -2,8 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "window/Abgesichert.h"
 #include "window/Anwendung.h"
 #include "window/Befehlszeile.h"
+#include "window/Endesignale.h"
 #include "window/Hauptfenster.h"
 #include "window/Sprache.h"
 #include "window/Version.h"
@@ -25,11 +27,21 @@ int main(int argc, char* argv[])
     }
 
     wuxo::Anwendung anwendung(argc, argv);
+    // Taken from here on, so that a logout or `kill` during the start waits
+    // for the window and then ends the game as closing it does.
+    wuxo::Endesignale endesignale;
     // Links the running window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName("io.github.wuxo.wuxo");
     wuxo::LadeSprache();
 
     wuxo::Hauptfenster fenster;
+    // What the player did to the window just before (moved or resized it)
+    // may still wait in the window system's queue; it counts for what is
+    // kept.
+    QObject::connect(&endesignale, &wuxo::Endesignale::Empfangen, &fenster, wuxo::Abgesichert([&fenster] {
+                         QGuiApplication::sync();
+                         fenster.close();
+                     }));
     // Help and About carry the main window's icon, drawn only once.
     QApplication::setWindowIcon(fenster.windowIcon());
     fenster.show();

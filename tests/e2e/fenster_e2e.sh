@@ -6,7 +6,8 @@
 
 # Where the built program's windows open on a real X server: copies side by
 # side, the main window where the player left it (if its screen is still
-# there), and the high-score list over the main window.
+# there, and also when the system ended the run), and the high-score list
+# over the main window.
 set -euo pipefail
 
 programm=$1
@@ -108,6 +109,34 @@ fall_fenster_gemerkt() {
   beende_mit_f4 "$fenster"
 }
 
+# A run ended by the system keeps the window as one the player ends: logout
+# or `kill` (SIGTERM), Ctrl+C in the terminal it was started from (SIGINT),
+# that terminal closed (SIGHUP). The program ends well and frees its copy's
+# number on the way.
+fall_signal_beendet() {
+  local signal=$1 lage_vorher=$2
+  neu_wie_am_ersten_tag
+  starte_kopie
+  # shellcheck disable=SC2086
+  set -- $lage_vorher
+  xdotool windowsize --sync "$fenster" "$3" "$4" windowmove --sync "$fenster" "$1" "$2"
+  # A signal overtakes the window system's events, a key does not: once the
+  # program has answered a key, it has also seen the move before it. A player
+  # does not log out within the same millisecond as moving the window.
+  xdotool windowfocus --sync "$fenster"
+  xdotool key alt+d b
+  warte 10 dialog_offen || fehler "\"Bestenliste\" opens no dialog"
+  xdotool key Escape
+  warte 10 kein_dialog_offen || fehler "Esc does not close the high-score list"
+  kill -"$signal" "$spiel_pid"
+  warte_auf_ende "$signal does not end the program"
+  [ ! -e "$XDG_RUNTIME_DIR/wuxo-0.lock" ] || fehler "the copy ended by $signal leaves its lock behind"
+  starte_kopie
+  [ "$(lage "$fenster")" = "$lage_vorher" ] ||
+    fehler "after $signal the window stands at $(lage "$fenster") instead of $lage_vorher"
+  beende_mit_f4 "$fenster"
+}
+
 # The high-score list opens over the middle of the main window, wherever the
 # player has moved that. This server has no window manager, so Qt places the
 # dialog for the frame one would draw around it: 10 pixels to the left and
@@ -144,5 +173,8 @@ xrandr --setmonitor links 1280/339x1024/271+0+0 screen >/dev/null
 xrandr --setmonitor rechts 1280/339x1024/271+1280+0 none >/dev/null
 fall_kopien; echo "ok: copies side by side"
 fall_bestenliste_mittig; echo "ok: high-score list over the window"
+fall_signal_beendet TERM "300 200 640 480"; echo "ok: window remembered after SIGTERM"
+fall_signal_beendet INT "1400 250 600 450"; echo "ok: window remembered after SIGINT"
+fall_signal_beendet HUP "200 400 700 500"; echo "ok: window remembered after SIGHUP"
 fall_fenster_gemerkt; echo "ok: window remembered"
-echo "3 passed, 0 failed"
+echo "6 passed, 0 failed"

@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -51,7 +52,15 @@ QByteArray Abschnitt(const QString& schluessel, const QVariant& wert)
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
+// How a run ends.
+enum class Ende {
+    Geschlossen,  // as the player ends it
+    Verlassen,    // as an ending desktop session does: the application told to quit
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Ende)
 
 class TestNeustart : public QObject {
     Q_OBJECT
@@ -68,10 +77,14 @@ class TestNeustart : public QObject {
         return fenster;
     }
 
-    // As the player ends a run: closing the window.
-    static void Beende(std::unique_ptr<Hauptfenster>& fenster)
+    static void Beende(std::unique_ptr<Hauptfenster>& fenster, Ende wie = Ende::Geschlossen)
     {
-        fenster->close();
+        if (wie == Ende::Geschlossen) {
+            fenster->close();
+        } else {
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QCoreApplication::exec();
+        }
         fenster.reset();
     }
 
@@ -100,8 +113,13 @@ private slots:
         QTest::addColumn<QString>("stufe");
         QTest::addColumn<int>("spalten");
         QTest::addColumn<bool>("maximiert");
-        QTest::newRow("Profi, verschoben und vergrößert") << "mm_Datei_Spielstaerke_Profi" << 70 << false;
-        QTest::newRow("Fortgeschrittener, maximiert") << "mm_Datei_Spielstaerke_Fortgeschittener" << 40 << true;
+        QTest::addColumn<Ende>("ende");
+        QTest::newRow("Profi, verschoben und vergrößert")
+            << "mm_Datei_Spielstaerke_Profi" << 70 << false << Ende::Geschlossen;
+        QTest::newRow("Fortgeschrittener, maximiert")
+            << "mm_Datei_Spielstaerke_Fortgeschittener" << 40 << true << Ende::Geschlossen;
+        QTest::newRow("Profi, verschoben, die Sitzung endet")
+            << "mm_Datei_Spielstaerke_Profi" << 70 << false << Ende::Verlassen;
     }
 
     // Level, the sound switch (where there is sound to switch) and the
@@ -111,6 +129,7 @@ private slots:
         QFETCH(QString, stufe);
         QFETCH(int, spalten);
         QFETCH(bool, maximiert);
+        QFETCH(Ende, ende);
         auto fenster = Starte();
         Aktion(*fenster, qPrintable(stufe))->trigger();
         QAction* sound = Aktion(*fenster, "mm_Datei_Sound");
@@ -124,7 +143,7 @@ private slots:
             fenster->showMaximized();
             QTRY_VERIFY(fenster->isMaximized());
         }
-        Beende(fenster);
+        Beende(fenster, ende);
 
         fenster = Starte();
         QVERIFY(Aktion(*fenster, qPrintable(stufe))->isChecked());

@@ -44,11 +44,20 @@ berichte() {
   grep -v 'server already running\|SocketCreateListener() failed' "$arbeit/xvfb.log" 2>/dev/null || true
 }
 
+# Ends a process of this script and waits until it is gone. The program
+# ends on SIGTERM as if its window were closed and keeps the window's place
+# in the work folder on the way out, so the folder goes only after it.
+beende() {
+  kill "$1" 2>/dev/null || return 0
+  warte 10 bash -c "! kill -0 $1 2>/dev/null" || kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
 aufraeumen() {
   local status=$?
   [ "$status" -eq 0 ] || berichte >&2 || true
-  [ -n "$spiel_pid" ] && kill "$spiel_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -z "$spiel_pid" ] || beende "$spiel_pid"
+  [ -z "$xvfb_pid" ] || beende "$xvfb_pid"
   rm -rf "$arbeit"
 }
 trap aufraeumen EXIT

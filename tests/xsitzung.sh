@@ -47,7 +47,7 @@ berichte() {
 # Ends a process of this script and waits until it is gone. The program
 # ends on SIGTERM as if its window were closed and keeps the window's place
 # in the work folder on the way out, so the folder goes only after it.
-beende() {
+beende_und_warte() {
   kill "$1" 2>/dev/null || return 0
   warte 10 bash -c "! kill -0 $1 2>/dev/null" || kill -KILL "$1" 2>/dev/null || true
   wait "$1" 2>/dev/null || true
@@ -56,8 +56,8 @@ beende() {
 aufraeumen() {
   local status=$?
   [ "$status" -eq 0 ] || berichte >&2 || true
-  [ -z "$spiel_pid" ] || beende "$spiel_pid"
-  [ -z "$xvfb_pid" ] || beende "$xvfb_pid"
+  [ -z "$spiel_pid" ] || beende_und_warte "$spiel_pid"
+  [ -z "$xvfb_pid" ] || beende_und_warte "$xvfb_pid"
   rm -rf "$arbeit"
 }
 trap aufraeumen EXIT

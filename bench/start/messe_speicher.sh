@@ -21,7 +21,7 @@
 #   bench/start/messe_speicher.sh build/test
 set -euo pipefail
 
-bau=$(realpath "${1:?Aufruf: $0 BAUORDNER [DURCHLAEUFE]}")
+bau=$(realpath "${1:?usage: $0 BUILD_DIR [RUNS]}")
 durchlaeufe=${2:-3}
 hier=$(dirname "$(realpath "$0")")
 spiel=$bau/bin/wuxo

@@ -19,7 +19,7 @@
 #   bench/start/messe_start.sh build/test
 set -euo pipefail
 
-bau=$(realpath "${1:?Aufruf: $0 BAUORDNER [DURCHLAEUFE] [CPU_DURCHLAEUFE]}")
+bau=$(realpath "${1:?usage: $0 BUILD_DIR [RUNS] [CPU_RUNS]}")
 durchlaeufe=${2:-15}
 cpu_durchlaeufe=${3:-5}
 hier=$(dirname "$(realpath "$0")")

@@ -113,14 +113,20 @@ aufnahme_mindestens() { [ "$(aufnahme_bytes)" -ge "$1" ]; }
 # busy server may split a sound into pieces or spread them out: pieces less
 # than 100 ms apart are one sound (a meal's sound ends 250 ms before the next
 # tick's, and a busy machine moves a tick by up to 100 ms), and its energy
-# tells what it is, S a step, F a meal, E the end. The effects' own
-# energies are 12 400, 57 600 and 624 000; PipeWire's monitor hears them
-# twice as strong, and PulseAudio may drop the first milliseconds of a step,
-# which leaves a quarter of it. The bounds lie halfway between the classes
-# on a logarithmic scale.
+# tells what it is, S a step, F a meal, E the end. A server held up for a
+# moment plays two steps it received late nearly together, so a sound of two
+# steps' energy is SS. The effects' own energies are 12 400, 57 600 and
+# 624 000; PipeWire's monitor hears them twice as strong, and PulseAudio may
+# drop the first milliseconds of a step, which leaves a quarter of it. The
+# bounds, counted in steps, lie halfway between the classes on a logarithmic
+# scale: a step 1, two 2, a meal 4.6, the end 50.
+schritt_energie() { if [ "$server" = pipewire ]; then echo 24825; else echo 12400; fi; }
 klaenge() {
   "$einsaetze" "${1:-$aufnahme}" 1 44100 100 |
-    awk '{ print $1, $2, $3, ($3 < 38000 ? "S" : $3 < 270000 ? "F" : "E") }'
+    awk -v schritt="$(schritt_energie)" '{
+      n = $3 / schritt
+      print $1, $2, $3, (n < 1.41 ? "S" : n < 3.05 ? "SS" : n < 15.3 ? "F" : "E")
+    }'
 }
 # Whether the recording holds any sound yet, however short the ticks.
 klang_begonnen() { [ -n "$("$einsaetze" "$aufnahme" 1 44100 20)" ]; }

@@ -205,6 +205,14 @@ void BildschirmeUndFenster(benchmark::internal::Benchmark* benchmark)
     benchmark->Args({1920, 1080 - 63})->Args({3840, 2160 - 63});
 }
 
+// And a window far larger than any screen, whose background is enlarged from
+// the largest picture there is.
+void BisZumRiesenfenster(benchmark::internal::Benchmark* benchmark)
+{
+    BildschirmeUndFenster(benchmark);
+    benchmark->Args({8000, 8000});
+}
+
 void VollerNeuaufbau(benchmark::State& state)
 {
     Tisch tisch(Geraetegroesse(state));
@@ -366,7 +374,7 @@ void Skalieren(benchmark::State& state)
     }
     tisch.PruefeGroesse(state, client);
 }
-BENCHMARK(Skalieren)->Apply(BildschirmeUndFenster)->Unit(benchmark::kMillisecond);
+BENCHMARK(Skalieren)->Apply(BisZumRiesenfenster)->Unit(benchmark::kMillisecond);
 
 // The same rescale the way it used to be done: the one small background
 // stretched, the bitmap tiles scaled to the four cell sizes that rounding
@@ -408,8 +416,7 @@ void SkalierenHeute(benchmark::State& state)
 }
 BENCHMARK(SkalierenHeute)->Apply(BildschirmeUndFenster)->Unit(benchmark::kMillisecond);
 
-// Stretching the background alone, up to a window far larger than any
-// screen, whose picture is stretched from the largest one there is.
+// Stretching the background alone.
 void HintergrundStrecken(benchmark::State& state)
 {
     const QSize groesse = Geraetegroesse(state);
@@ -418,10 +425,7 @@ void HintergrundStrecken(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(hintergrund.Gestreckt(groesse));
 }
-BENCHMARK(HintergrundStrecken)
-    ->Apply(BildschirmeUndFenster)
-    ->Args({8000, 8000})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(HintergrundStrecken)->Apply(BisZumRiesenfenster)->Unit(benchmark::kMillisecond);
 
 // Maximizing the window as it first opens: the larger picture is read too.
 void Maximieren(benchmark::State& state)
@@ -438,7 +442,7 @@ void Maximieren(benchmark::State& state)
     }
     tisch.PruefeGroesse(state, client);
 }
-BENCHMARK(Maximieren)->Apply(BildschirmeUndFenster)->Unit(benchmark::kMillisecond);
+BENCHMARK(Maximieren)->Apply(BisZumRiesenfenster)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,6 +7,8 @@
 #include "window/Datendatei.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace wuxo {
 
@@ -27,6 +29,36 @@ bool Deckt(QSize bild, QSize geraetegroesse)
     return bild.width() >= geraetegroesse.width() && bild.height() >= geraetegroesse.height();
 }
 
+// The two pixels of the picture a pixel of the enlargement lies between, and
+// the share of the second in 256ths.
+struct Stuetzstelle {
+    int vorne = 0;
+    int hinten = 0;
+    std::uint32_t gewicht = 0;
+};
+
+// Where the centre of pixel `i` of `ganz` falls among `quelle` pixels,
+// reckoned in whole numbers from `i` alone.
+Stuetzstelle Stuetze(int i, int ganz, int quelle)
+{
+    const std::int64_t lage = ((2 * std::int64_t{i} + 1) * quelle - ganz) * 256 / (2 * std::int64_t{ganz});
+    if (lage <= 0)
+        return {};
+    const auto vorne = static_cast<int>(lage >> 8);
+    if (vorne >= quelle - 1)
+        return {quelle - 1, quelle - 1, 0};
+    return {vorne, vorne + 1, static_cast<std::uint32_t>(lage & 255)};
+}
+
+// `a` blended with `gewicht` 256ths of `b`, two channels at a time.
+QRgb Mische(QRgb a, QRgb b, std::uint32_t gewicht)
+{
+    const std::uint32_t rest = 256 - gewicht;
+    const std::uint32_t rotBlau = (((a & 0xff00ff) * rest + (b & 0xff00ff) * gewicht) >> 8) & 0xff00ff;
+    const std::uint32_t gruen = (((a & 0x00ff00) * rest + (b & 0x00ff00) * gewicht) >> 8) & 0x00ff00;
+    return 0xff000000 | rotBlau | gruen;
+}
+
 } // namespace
 
 Hintergrund::Hintergrund(const Fundort& fundort)
@@ -43,9 +75,16 @@ Hintergrund::Hintergrund(const Fundort& fundort)
     std::sort(fassungen.begin(), fassungen.end(), [](const Fassung& a, const Fassung& b) {
         return qint64{a.groesse.width()} * a.groesse.height() < qint64{b.groesse.width()} * b.groesse.height();
     });
+    if (!fassungen.empty())
+        groessteFassung = fassungen.back().groesse;
 }
 
-QImage Hintergrund::Gestreckt(QSize geraetegroesse)
+bool Hintergrund::Vergroessert(QSize geraetegroesse) const
+{
+    return !fassungen.empty() && !Deckt(groessteFassung, geraetegroesse);
+}
+
+bool Hintergrund::Lade(QSize geraetegroesse)
 {
     while (!fassungen.empty()) {
         auto passend = std::find_if(fassungen.begin(), fassungen.end(),
@@ -56,12 +95,22 @@ QImage Hintergrund::Gestreckt(QSize geraetegroesse)
             geladen = QImage();
             geladen = LadeBild(passend->pfad);
             geladenerPfad = passend->pfad;
+            // Enlarging reads colours from a byte a pixel or from 32 bits.
+            if (!geladen.isNull() && geladen.format() != QImage::Format_Indexed8)
+                geladen = geladen.convertToFormat(QImage::Format_RGB32);
         }
         if (!geladen.isNull())
-            break;
+            return true;
         fassungen.erase(passend);
     }
-    if (geladen.isNull())
+    return false;
+}
+
+QImage Hintergrund::Gestreckt(QSize geraetegroesse)
+{
+    if (Vergroessert(geraetegroesse))
+        return Vergroesserung(geraetegroesse, QRect(QPoint(), geraetegroesse));
+    if (!Lade(geraetegroesse))
         return {};
     // Stretching is fastest from 32-bit pixels. Kept in the file's own
     // colours (a byte a pixel), the picture in use costs a quarter of that;
@@ -70,6 +119,46 @@ QImage Hintergrund::Gestreckt(QSize geraetegroesse)
     if (vollfarbig.size() == geraetegroesse)
         return vollfarbig;
     return vollfarbig.scaled(geraetegroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage Hintergrund::Vergroesserung(QSize ganz, const QRect& teil)
+{
+    if (teil.isEmpty() || !Lade(ganz))
+        return {};
+    QImage bild(teil.size(), QImage::Format_RGB32);
+    if (bild.isNull())
+        return {};
+    std::array<QRgb, 256> farben{};
+    if (geladen.format() == QImage::Format_Indexed8) {
+        const QList<QRgb> tabelle = geladen.colorTable();
+        std::copy_n(tabelle.begin(), std::min<qsizetype>(tabelle.size(), farben.size()), farben.begin());
+    }
+    std::vector<Stuetzstelle> spalten(static_cast<std::size_t>(teil.width()));
+    for (int x = 0; x < teil.width(); ++x)
+        spalten[static_cast<std::size_t>(x)] = Stuetze(teil.left() + x, ganz.width(), geladen.width());
+    const int links = spalten.front().vorne;
+    // Each row of the picture is first blended with the next one down for
+    // the row being made, then across.
+    std::vector<QRgb> gemischt(static_cast<std::size_t>(spalten.back().hinten - links + 1));
+    for (int y = 0; y < teil.height(); ++y) {
+        const Stuetzstelle zeile = Stuetze(teil.top() + y, ganz.height(), geladen.height());
+        if (geladen.format() == QImage::Format_Indexed8) {
+            const uchar* oben = geladen.constScanLine(zeile.vorne) + links;
+            const uchar* unten = geladen.constScanLine(zeile.hinten) + links;
+            for (std::size_t i = 0; i < gemischt.size(); ++i)
+                gemischt[i] = Mische(farben[oben[i]], farben[unten[i]], zeile.gewicht);
+        } else {
+            const auto* oben = reinterpret_cast<const QRgb*>(geladen.constScanLine(zeile.vorne)) + links;
+            const auto* unten = reinterpret_cast<const QRgb*>(geladen.constScanLine(zeile.hinten)) + links;
+            for (std::size_t i = 0; i < gemischt.size(); ++i)
+                gemischt[i] = Mische(oben[i], unten[i], zeile.gewicht);
+        }
+        auto* ziel = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        for (const Stuetzstelle& spalte : spalten)
+            *ziel++ = Mische(gemischt[static_cast<std::size_t>(spalte.vorne - links)],
+                             gemischt[static_cast<std::size_t>(spalte.hinten - links)], spalte.gewicht);
+    }
+    return bild;
 }
 
 } // namespace wuxo

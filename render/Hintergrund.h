@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -26,9 +27,20 @@ public:
     // where `fundort` says; a missing one costs only itself.
     explicit Hintergrund(const Fundort& fundort);
 
+    // Whether `geraetegroesse` is larger than the largest picture painted:
+    // enlarged, the picture gains no detail, and a copy of it kept whole
+    // would cost as much memory as the window, so it is made part by part
+    // where it is drawn.
+    bool Vergroessert(QSize geraetegroesse) const;
+
     // The picture stretched to `geraetegroesse`; null when no picture can be
     // read. A damaged picture is passed over for the next larger or smaller.
     QImage Gestreckt(QSize geraetegroesse);
+
+    // The part `teil` of the picture enlarged to `ganz`: each pixel comes
+    // out the same in whatever part it is made, so parts made at different
+    // times fit together exactly. Null when no picture can be read.
+    QImage Vergroesserung(QSize ganz, const QRect& teil);
 
 private:
     struct Fassung {
@@ -36,8 +48,13 @@ private:
         QString pfad;
     };
 
+    // Decodes the picture for `geraetegroesse` unless it is the one in use;
+    // false when none can be read.
+    bool Lade(QSize geraetegroesse);
+
     // Smallest first.
     std::vector<Fassung> fassungen;
+    QSize groessteFassung;
     // The size in use, decoded in the file's own pixel format, kept while
     // the client area stays within its range, so dragging the window frame
     // decodes nothing.

@@ -70,15 +70,13 @@ void Spielbrett::SkaliereSpielfeld()
     raster.pixelProPixel = pixelProPixel;
 
     const QSize geraetegroesse = (QSizeF(size()) * pixelProPixel).toSize();
-    if (Scalepic.size() != geraetegroesse) {
+    if (grundGroesse != geraetegroesse) {
         // The old picture goes first, so that two full-size ones never live
         // at once; a size beyond what memory holds leaves none.
         Scalepic = QImage();
-        Scalepic = HinterG.Gestreckt(geraetegroesse);
-        if (Scalepic.isNull() && !geraetegroesse.isEmpty()) {
-            Scalepic = QImage(geraetegroesse, QImage::Format_RGB32);
-            Scalepic.fill(palette().color(QPalette::Window));
-        }
+        grundGroesse = geraetegroesse;
+        if (!HinterG.Vergroessert(geraetegroesse))
+            Scalepic = HinterG.Gestreckt(geraetegroesse);
     }
 
     SpielFeldRefresh();
@@ -95,7 +93,7 @@ void Spielbrett::ZeichneHintergrund()
     // Cleared rather than replaced, each cell keeps its room for tiles.
     for (std::vector<Kachel>& zelle : schichten)
         zelle.clear();
-    ZeigeNeu(Scalepic.rect());
+    ZeigeNeu(QRect(QPoint(), grundGroesse));
 }
 
 void Spielbrett::SpielFeldRefresh()
@@ -148,7 +146,7 @@ std::vector<Kachel>* Spielbrett::Schichten(std::int16_t X, std::int16_t Y)
 void Spielbrett::Lege(Kachel kachel, std::int16_t X, std::int16_t Y)
 {
     std::vector<Kachel>* zelle = Schichten(X, Y);
-    if (!zelle || Scalepic.isNull())
+    if (!zelle || grundGroesse.isEmpty())
         return;
     zelle->push_back(kachel);
     ZeigeNeu(Zellrechteck(X, Y));
@@ -185,7 +183,7 @@ void Spielbrett::ZeichnehindernisBild(std::int16_t X, std::int16_t Y)
 void Spielbrett::StelleHintergrundwiederher(std::int16_t X, std::int16_t Y)
 {
     std::vector<Kachel>* zelle = Schichten(X, Y);
-    if (Minimiert() || !zelle || Scalepic.isNull())
+    if (Minimiert() || !zelle || grundGroesse.isEmpty())
         return;
     zelle->clear();
     ZeigeNeu(Zellrechteck(X, Y));
@@ -228,11 +226,9 @@ void Spielbrett::Male(QPainter& maler, const QRegion& geraetebereich)
         // Each part is laid anew from the ground up and nothing beyond it is
         // touched, so parts drawn at different times fit together exactly.
         maler.setClipRect(bereich);
-        const QRect grund = bereich.intersected(Scalepic.rect());
-        if (!grund.isEmpty())
-            maler.drawImage(grund.topLeft(), Scalepic, grund);
+        LegeGrund(maler, bereich.intersected(QRect(QPoint(), grundGroesse)));
         // A client area grown while the cells were too small to redraw.
-        for (const QRect& rest : QRegion(bereich) - Scalepic.rect())
+        for (const QRect& rest : QRegion(bereich) - QRect(QPoint(), grundGroesse))
             maler.fillRect(rest, palette().window());
 
         const auto [ersteSpalte, letzteSpalte] = Zellen(bereich.left(), bereich.right(), raster.zellBreite, raster.spalten);
@@ -252,11 +248,32 @@ void Spielbrett::Male(QPainter& maler, const QRegion& geraetebereich)
     }
 }
 
+void Spielbrett::LegeGrund(QPainter& maler, const QRect& grund)
+{
+    if (grund.isEmpty())
+        return;
+    if (!Scalepic.isNull()) {
+        maler.drawImage(grund.topLeft(), Scalepic, grund);
+        return;
+    }
+    // Enlarged band by band, the background costs a few rows of memory at
+    // a time, however large the window.
+    constexpr int Bandhoehe = 32;
+    for (int oben = grund.top(); oben <= grund.bottom(); oben += Bandhoehe) {
+        const QRect band(grund.left(), oben, grund.width(), std::min(Bandhoehe, grund.bottom() + 1 - oben));
+        const QImage teil = HinterG.Vergroesserung(grundGroesse, band);
+        if (teil.isNull())
+            maler.fillRect(band, palette().window());
+        else
+            maler.drawImage(band.topLeft(), teil);
+    }
+}
+
 QImage Spielbrett::Bild()
 {
-    if (Scalepic.isNull())
+    if (grundGroesse.isEmpty())
         return {};
-    QImage bild(Scalepic.size(), QImage::Format_RGB32);
+    QImage bild(grundGroesse, QImage::Format_RGB32);
     QPainter maler(&bild);
     Male(maler, QRegion(bild.rect()));
     return bild;

@@ -88,14 +88,18 @@ private:
     // Draws the board within `geraetebereich` with a painter that works in
     // the board's device pixels.
     void Male(QPainter& maler, const QRegion& geraetebereich);
+    // Lays the background within `grund`, or the window's colour without one.
+    void LegeGrund(QPainter& maler, const QRect& grund);
     // The columns or rows whose cells reach into device pixels [von, bis].
     std::pair<int, int> Zellen(int von, int bis, std::int16_t zellmass, std::int16_t anzahl) const;
 
     const Spielzustand& zustand;
     Kachelsatz kacheln;
     Hintergrund HinterG;
-    // The background stretched to the client area, in device pixels: the
-    // whole board's ground, from which cells are restored.
+    // The client area in device pixels, and the background stretched to
+    // it: the whole board's ground, from which cells are restored. Null when
+    // the background is enlarged where it is drawn, or there is none.
+    QSize grundGroesse;
     QImage Scalepic;
     Raster raster;
     // The tiles on each cell since its background was last laid, bottom up;

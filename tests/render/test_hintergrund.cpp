@@ -78,6 +78,47 @@ private slots:
         QVERIFY2(verhaeltnis >= mindestens, qPrintable(QStringLiteral("%1 times as sharp").arg(verhaeltnis)));
     }
 
+    // Beyond the largest picture the background is enlarged part by part,
+    // where the board draws: every part, wherever it starts, must hold the
+    // pixels of the whole enlargement, or parts drawn at different times
+    // show seams.
+    void VergroesserungStueckweiseWieAmStueck_data()
+    {
+        QTest::addColumn<QSize>("ganz");
+        QTest::addColumn<QRect>("teil");
+        QTest::newRow("a band of rows") << QSize(4801, 2701) << QRect(0, 1000, 4801, 32);
+        QTest::newRow("a cell far right and down") << QSize(4801, 2701) << QRect(4700, 2650, 101, 51);
+        QTest::newRow("a cell at odd places") << QSize(5760, 3240) << QRect(2877, 1333, 83, 66);
+        QTest::newRow("one pixel") << QSize(5760, 3240) << QRect(1234, 2345, 1, 1);
+        QTest::newRow("wider than the largest, not higher") << QSize(6000, 1000) << QRect(3001, 17, 640, 480);
+    }
+
+    void VergroesserungStueckweiseWieAmStueck()
+    {
+        QFETCH(QSize, ganz);
+        QFETCH(QRect, teil);
+        Hintergrund hintergrund(InOrdner(Bilderordner));
+        QVERIFY(hintergrund.Vergroessert(ganz));
+        const QImage ganzesBild = hintergrund.Gestreckt(ganz);
+        QCOMPARE(ganzesBild.size(), ganz);
+        QCOMPARE(hintergrund.Vergroesserung(ganz, teil), ganzesBild.copy(teil));
+    }
+
+    // Enlarged, the largest picture is as sharp as Qt's own smooth
+    // stretching makes it: no picture for a much larger window smeared.
+    void VergroesserungSoScharfWieGestreckt()
+    {
+        const QSize ganz(7680, 4320);
+        Hintergrund hintergrund(InOrdner(Bilderordner));
+        const QImage vergroessert = hintergrund.Vergroesserung(ganz, QRect(2000, 1000, 1500, 900));
+        const QImage gestreckt = QImage(Bilderordner + QStringLiteral("/HINTERGRUND-3840x2160.BMP"))
+                                     .convertToFormat(QImage::Format_RGB32)
+                                     .scaled(ganz, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                     .copy(2000, 1000, 1500, 900);
+        const double verhaeltnis = Schaerfe(vergroessert) / Schaerfe(gestreckt);
+        QVERIFY2(verhaeltnis > 0.9 && verhaeltnis < 1.1, qPrintable(QStringLiteral("%1 times as sharp").arg(verhaeltnis)));
+    }
+
     // A picture that cannot be read is passed over for the next; without any
     // the board shows its window colour.
     void UeberstehtFehlendeUndKaputteBilder_data()

@@ -23,7 +23,7 @@ class GoldenePartien : public ::testing::TestWithParam<GoldenePartie> {};
 TEST_P(GoldenePartien, EndetWieGespeichert)
 {
     EXPECT_EQ(AlsText(Spiele(GetParam())), AlsText(GetParam().ausgang))
-        << "Nach einer gewollten Änderung der Regeln schreibt das Ziel partien_neu_schreiben die neuen Ausgänge.";
+        << "After a wanted change of the rules, the target partien_neu_schreiben writes the new outcomes.";
 }
 
 INSTANTIATE_TEST_SUITE_P(Datei, GoldenePartien, ::testing::ValuesIn(LiesPartien(WUXO_GOLDENE_PARTIEN)),

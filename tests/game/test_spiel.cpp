@@ -98,13 +98,13 @@ TEST_P(FrischesBrett, SchlangeFutterUndHindernisseStehenFest)
     EXPECT_LE(Zaehle(z, Futter), stufe.StartFutter);
     EXPECT_LE(Zaehle(z, Hindernis), stufe.StartHindernisse);
     for (int x = 0; x < z.Spielfeld.Breite(); ++x) {
-        EXPECT_NE(z.Spielfeld(x, 0), Hindernis) << "Hindernis in Zeile 0 bei x=" << x;
+        EXPECT_NE(z.Spielfeld(x, 0), Hindernis) << "obstacle in row 0 at x=" << x;
         EXPECT_NE(z.Spielfeld(x, stufe.AnzahlZeilen), Futter);
     }
     for (int y = 0; y < z.Spielfeld.Hoehe(); ++y)
-        EXPECT_EQ(z.Spielfeld(stufe.AnzahlSpalten, y), Leer) << "Zusatzspalte beschrieben bei y=" << y;
+        EXPECT_EQ(z.Spielfeld(stufe.AnzahlSpalten, y), Leer) << "extra column written at y=" << y;
 
-    EXPECT_TRUE(fenster.timerLaeuft) << "InitSpielfeld muss den Timer so lassen, wie es ihn fand";
+    EXPECT_TRUE(fenster.timerLaeuft) << "InitSpielfeld must leave the timer as it found it";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,7 +123,7 @@ TEST_F(SpielTest, InitSpielfeldRuftDasFensterInDerRichtigenReihenfolge)
     z.StartFutter = 1;
     spiel.InitSpielfeld();
     EXPECT_EQ(fenster.aufrufe, (Aufrufe{"Timer aus", "Skalieren", "Titel Wuxo", "Hintergrund", "Refresh", "Timer an"}));
-    EXPECT_EQ(fenster.offeneSanduhren, 0) << "jede Sanduhr wird wieder aufgehoben";
+    EXPECT_EQ(fenster.offeneSanduhren, 0) << "every hourglass is taken down again";
 }
 
 TEST_F(SpielTest, NachFuenfhundertVersuchenGibtDasStreuenAuf)
@@ -134,14 +134,14 @@ TEST_F(SpielTest, NachFuenfhundertVersuchenGibtDasStreuenAuf)
         return 0.0f; // always (0, 0), the tail's cell
     });
     zaehlend.FuelleFeldMitFutter(5, 1);
-    EXPECT_EQ(ziehungen, 1000) << "500 Versuche zu je zwei Ziehungen";
+    EXPECT_EQ(ziehungen, 1000) << "500 tries of two draws each";
     EXPECT_EQ(Zaehle(z, Futter), 0);
     EXPECT_EQ(fenster.aufrufe, Aufrufe{});
 
     ziehungen = 0;
     zaehlend.FuelleFeldMitHindernissen(5);
     EXPECT_EQ(ziehungen, 1000);
-    EXPECT_EQ(Zaehle(z, Hindernis), 1) << "(0, 1) ist frei und wird beim ersten Versuch belegt";
+    EXPECT_EQ(Zaehle(z, Hindernis), 1) << "(0, 1) is free and taken at the first try";
     EXPECT_EQ(fenster.offeneSanduhren, 0);
 }
 
@@ -199,7 +199,7 @@ TEST_F(SpielTest, SchrittOhneMahlzeit)
     EXPECT_EQ(std::tie(z.KopfX, z.KopfY, z.SchwanzX, z.SchwanzY), std::make_tuple(3, 0, 1, 0));
     EXPECT_EQ(z.Spielfeld(0, 0), Leer);
     EXPECT_EQ(z.Spielfeld(2, 0), Rechts);
-    EXPECT_EQ(z.Spielfeld(3, 0), Leer) << "die Zelle des Kopfes bleibt leer";
+    EXPECT_EQ(z.Spielfeld(3, 0), Leer) << "the head's cell stays empty";
     EXPECT_EQ(z.Laenge, 0u);
 }
 
@@ -210,7 +210,7 @@ TEST_F(SpielTest, MahlzeitVerlaengertZaehltUndStreutNeuesFutter)
     EXPECT_EQ(fenster.aufrufe, (Aufrufe{"Ereignisse", "Wiederher 2,0", "Körper 2,0", "Wiederher 3,0", "Kopf 3,0",
                                         "Sound FUTTER.WAV", "Futter 12,8", "Titel Wuxo 1 Meter lang"}));
     EXPECT_EQ(fenster.offeneSanduhren, 0);
-    EXPECT_EQ(std::tie(z.SchwanzX, z.SchwanzY), std::make_tuple(0, 0)) << "der Schwanz bleibt stehen";
+    EXPECT_EQ(std::tie(z.SchwanzX, z.SchwanzY), std::make_tuple(0, 0)) << "the tail stays";
     EXPECT_EQ(z.Spielfeld(3, 0), Leer);
     EXPECT_EQ(z.Spielfeld(12, 8), Futter);
     EXPECT_EQ(z.Laenge, 1u);
@@ -247,9 +247,9 @@ TEST_F(SpielTest, EinZweiterTickWaehrendDesErstenLaeuftNichtHinein)
 {
     fenster.anstehendeEreignisse = [this] { spiel.Tick(); };
     spiel.Tick();
-    EXPECT_EQ(z.KopfX, 3) << "nur ein Schritt";
+    EXPECT_EQ(z.KopfX, 3) << "only one step";
     spiel.Tick();
-    EXPECT_EQ(z.KopfX, 4) << "der nächste Tick läuft wieder";
+    EXPECT_EQ(z.KopfX, 4) << "the next tick runs again";
 }
 
 // A timer event left over from an ended game, or one before any board was
@@ -305,7 +305,7 @@ TEST_P(Spielende, EndetUeberSpielendeOhneWeiterzuzeichnen)
     fenster.spielenden = 0;
     spiel.Tick();
     ASSERT_EQ(fenster.spielenden, 1);
-    EXPECT_EQ(fenster.aufrufe.back(), "Spielende") << "nach Spielende wird nichts mehr gezeichnet";
+    EXPECT_EQ(fenster.aufrufe.back(), "Spielende") << "nothing is drawn after the game's end";
     EXPECT_EQ(std::tie(z.KopfX, z.KopfY), std::tie(GetParam().kopfX, GetParam().kopfY));
 }
 
@@ -369,7 +369,7 @@ TEST_F(SpielTest, EineTasteWaehrendDerVorigenGiltNachIhr)
 {
     fenster.anstehendeEreignisse = [this] { spiel.Steuere(TastePfeilUnten); };
     spiel.Steuere(TastePfeilOben);
-    EXPECT_EQ(z.Richtung, Unten) << "die zuletzt gedrückte Taste entscheidet";
+    EXPECT_EQ(z.Richtung, Unten) << "the key pressed last decides";
 }
 
 // Keys and ticks nest inside each other's processing of pending events. Each
@@ -412,21 +412,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SpielTest, NeuesSpielSpieltNurEinBrettMitKopfImFeldWeiter)
 {
-    EXPECT_TRUE(spiel.FeldWeiterspielbar()) << "frisches Brett";
+    EXPECT_TRUE(spiel.FeldWeiterspielbar()) << "fresh board";
 
     spiel.Steuere(TastePfeilLinks);
     spiel.Tick();
-    EXPECT_TRUE(spiel.FeldWeiterspielbar()) << "Ende am eigenen Körper, Schwanz nie bewegt";
+    EXPECT_TRUE(spiel.FeldWeiterspielbar()) << "ended on its own body, the tail never moved";
 
     LeeresBrett(Anfaenger);
     spiel.Steuere(TastePfeilOben);
     spiel.Tick();
     ASSERT_EQ(z.KopfY, -1);
-    EXPECT_FALSE(spiel.FeldWeiterspielbar()) << "der Kopf liegt außerhalb des Gitters";
+    EXPECT_FALSE(spiel.FeldWeiterspielbar()) << "the head lies outside the grid";
 
     LeeresBrett(Anfaenger);
     spiel.Tick();
-    EXPECT_FALSE(spiel.FeldWeiterspielbar()) << "der Schwanz hat sich bewegt";
+    EXPECT_FALSE(spiel.FeldWeiterspielbar()) << "the tail has moved";
 
     // Down, left along row 1 and down column 0: the tail has moved to (0, 1)
     // when the head runs into an obstacle further down.
@@ -439,5 +439,5 @@ TEST_F(SpielTest, NeuesSpielSpieltNurEinBrettMitKopfImFeldWeiter)
     }
     ASSERT_EQ(std::tie(z.KopfX, z.KopfY, z.SchwanzX, z.SchwanzY), std::make_tuple(0, 4, 0, 1));
     ASSERT_EQ(fenster.aufrufe.back(), "Spielende");
-    EXPECT_FALSE(spiel.FeldWeiterspielbar()) << "der Schwanz ist in Spalte 0 nach unten gewandert";
+    EXPECT_FALSE(spiel.FeldWeiterspielbar()) << "the tail has moved down in column 0";
 }

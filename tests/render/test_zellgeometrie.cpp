@@ -85,8 +85,8 @@ TEST_P(ZellkantenTest, NachbarnTeilenIhreKante)
     for (std::int16_t zelle = 0; zelle < 200; ++zelle) {
         const Pixelspanne spanne = Zellspanne(zelle, zellmass, pixelProPixel);
         const Pixelspanne nachbar = Zellspanne(static_cast<std::int16_t>(zelle + 1), zellmass, pixelProPixel);
-        ASSERT_EQ(spanne.ende, nachbar.anfang) << "zelle " << zelle;
-        ASSERT_LE(std::abs((spanne.ende - spanne.anfang) - genau), 1.0) << "zelle " << zelle;
+        ASSERT_EQ(spanne.ende, nachbar.anfang) << "cell " << zelle;
+        ASSERT_LE(std::abs((spanne.ende - spanne.anfang) - genau), 1.0) << "cell " << zelle;
     }
 }
 

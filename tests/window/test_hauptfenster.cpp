@@ -474,7 +474,7 @@ private slots:
         Aktion("mm_Datei_HitList")->trigger();
         const QPoint abstand = dialog.center() - fenster->frameGeometry().center();
         QString lage;
-        QDebug(&lage) << "Dialog" << dialog << "über dem Fenster" << fenster->frameGeometry();
+        QDebug(&lage) << "Dialog" << dialog << "over the window" << fenster->frameGeometry();
         QVERIFY2(abstand.manhattanLength() <= 2, qPrintable(lage));
     }
 

@@ -214,7 +214,8 @@ void Hitliste::Aktiviere()
     Points = Zahlwert(Punkte->text());
     setWindowTitle(Laengentitel(Punkte->text(), Points));
     LiesListe();
-    neueZeile = liste.TrageEin(Points);
+    if (!eingetragen)
+        neueZeile = liste.TrageEin(Points);
     ZeigeListe();
     if (neueZeile)
         OeffneZeile(*neueZeile);
@@ -258,6 +259,11 @@ void Hitliste::OeffneZeile(std::size_t zeile)
 // or cleared it since. The entry is ranked into the list as stored now.
 void Hitliste::TrageEinInDieFrischeListe(Bestenliste& frisch, std::optional<std::size_t>& zeile) const
 {
+    // Before the list has been read the score has no row yet, nor a name.
+    if (!aktiviert) {
+        zeile = frisch.TrageEin(Zahlwert(Punkte->text()));
+        return;
+    }
     if (!neueZeile)
         return;
     const QString name = namen[*neueZeile]->text();
@@ -275,19 +281,53 @@ void Hitliste::TrageEinInDieFrischeListe(Bestenliste& frisch, std::optional<std:
         frisch.Benenne(*zeile, name);
 }
 
+std::optional<Speicherfehler> Hitliste::SpeichereEintrag(std::optional<std::size_t>& zeile) const
+{
+    return HitlisteIni::SaveIni([this, &zeile](Bestenliste& frisch) { TrageEinInDieFrischeListe(frisch, zeile); });
+}
+
+// The name box of a stored entry takes no more letters: they would go
+// nowhere.
+void Hitliste::SchliesseZeile()
+{
+    eingetragen = true;
+    if (neueZeile)
+        namen[*neueZeile]->setEnabled(false);
+    neueZeile.reset();
+}
+
+void Hitliste::Bewahre()
+{
+    if (eingetragen)
+        return;
+    std::optional<std::size_t> zeile;
+    auto fehler = SpeichereEintrag(zeile);
+    // Another copy's save is over in a moment: on the way out the entry is
+    // worth waiting for a little longer than a player waits at "&OK".
+    for (int versuch = 1; fehler == Speicherfehler::Gesperrt && versuch < 10; ++versuch)
+        fehler = SpeichereEintrag(zeile);
+    if (!fehler)
+        SchliesseZeile();
+}
+
 void Hitliste::Bestaetige()
 {
     if (!aktiviert)
         return;
+    if (eingetragen) {
+        accept();
+        return;
+    }
     std::optional<std::size_t> zeile;
-    const auto fehler =
-        HitlisteIni::SaveIni([this, &zeile](Bestenliste& frisch) { TrageEinInDieFrischeListe(frisch, zeile); });
-    if (fehler) {
+    if (const auto fehler = SpeichereEintrag(zeile)) {
         Warne(this, tr("Die Bestenliste konnte nicht gespeichert werden."), *fehler,
               tr("Ihr Eintrag bleibt in diesem Fenster, bis Sie es erneut versuchen oder abbrechen."));
         return;
     }
-    if (zeile != neueZeile) {
+    const std::optional<std::size_t> gezeigt = neueZeile;
+    // The program may end while the note below is open.
+    SchliesseZeile();
+    if (zeile != gezeigt) {
         const QString hinweis =
             zeile ? tr("Die Bestenliste wurde geändert, während dieses Fenster offen war, etwa in einer anderen "
                        "Wuxo-Sitzung. Ihr Eintrag steht darum auf Rang %1.")

@@ -32,6 +32,12 @@ class Hitliste : public QDialog {
 public:
     explicit Hitliste(const QString& punkte, QWidget* parent = nullptr);
 
+    // Stores the new entry as "&OK" would, with the name typed so far, even
+    // before the list has been read, and asks the player nothing: the program
+    // is about to end, or the desktop session. The entry is stored once; the
+    // dialog stays open with its row closed.
+    void Bewahre();
+
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
@@ -44,6 +50,8 @@ private:
     void Bestaetige();
     void Loesche();
     void TrageEinInDieFrischeListe(Bestenliste& frisch, std::optional<std::size_t>& zeile) const;
+    std::optional<Speicherfehler> SpeichereEintrag(std::optional<std::size_t>& zeile) const;
+    void SchliesseZeile();
 
     Bestenliste liste;
     std::uint64_t Points = 0;
@@ -53,6 +61,8 @@ private:
     bool aktiviert = false;
     // After clearing, the open row holds a name without a length.
     bool geloescht = false;
+    // The entry is in the store; nothing is left to save.
+    bool eingetragen = false;
 
     // Hidden; carries the score text handed in by the caller.
     QLabel* Punkte;

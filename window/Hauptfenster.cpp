@@ -97,7 +97,7 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, 
     // A desktop session that ends first asks its programs to keep what they
     // keep; whether it then closes the window or ends the program by other
     // means is up to the session manager.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, Abgesichert([this] { MerkeFensterlage(); }));
+    connect(qApp, &QGuiApplication::commitDataRequest, this, Abgesichert([this] { Bewahre(); }));
     // The board is laid out at the window's size now, not when it is first
     // shown, so the level's board is set up once, at the size it is shown.
     layout()->activate();
@@ -217,12 +217,7 @@ void Hauptfenster::AnhaltenOderFortsetzen()
 
 void Hauptfenster::ZeigeBestenliste()
 {
-    OeffneHitliste(0);
-}
-
-void Hauptfenster::OeffneHitliste(std::uint64_t punkte)
-{
-    Hitliste dialog(Text(Laengentext(punkte)), this);
+    Hitliste dialog(Text(Laengentext(0)), this);
     ZeigeModal(dialog);
 }
 
@@ -251,17 +246,19 @@ void Hauptfenster::ZeigeInfo()
 void Hauptfenster::Ende()
 {
     Timer1->stop();
-    MerkeFensterlage();
+    Bewahre();
     kopie.GibFrei();
-
-
     beenden();
 }
 
-// Only the first copy's window is kept: the others stand aside of it, and
-// the next start opens where the first was, not a step further each time.
-void Hauptfenster::MerkeFensterlage()
+// What a run keeps when it ends, however it ends: a score that waits for its
+// name, and the window's place. Only the first copy's window is kept: the
+// others stand aside of it, and the next start opens where the first was,
+// not a step further each time.
+void Hauptfenster::Bewahre()
 {
+    if (offeneHitliste)
+        offeneHitliste->Bewahre();
     if (kopie.Nummer() == 0)
         Einstellungen::MerkeFenster(saveGeometry());
 }
@@ -387,10 +384,13 @@ void Hauptfenster::Spielende()
     spielZuEnde = true;
     BeschreibeBrett();
     PlaySound("ENDE.WAV");
+    // Made before pending events run: a logout among them keeps the score.
+    Hitliste dialog(Text(Laengentext(punkte)), this);
+    offeneHitliste = &dialog;
     VerarbeiteAnstehendeEreignisse();
     VerarbeiteAnstehendeEreignisse();
     Timer1->stop();
-    OeffneHitliste(punkte);
+    ZeigeModal(dialog);
     mm_Datei_HitList->setEnabled(true);
     mm_Datei_Neues->setEnabled(true);
     mm_Datei_Anhalfen->setEnabled(false);

@@ -24,6 +24,7 @@ class QTimer;
 namespace wuxo {
 
 class Hilfefenster;
+class Hitliste;
 class Spielbrett;
 
 // The program's one main window: it owns the game for the whole run, drives
@@ -54,12 +55,11 @@ private:
     void NeuesSpiel();
     void AnhaltenOderFortsetzen();
     void ZeigeBestenliste();
-    void OeffneHitliste(std::uint64_t punkte);
     void ZeigeModal(QDialog& dialog);
     void ZeigeHilfe();
     void ZeigeInfo();
     void Ende();
-    void MerkeFensterlage();
+    void Bewahre();
     bool MenueHatDieTastatur() const;
     bool MenueleisteHatDieTastatur() const;
     void BeschreibeBrett();
@@ -100,6 +100,8 @@ private:
     // The player's choice in "Sound", which stays while no server is there.
     bool soundGewuenscht = true;
     QPointer<Hilfefenster> hilfe;
+    // The list after a game, from the end of the game until it closes.
+    QPointer<Hitliste> offeneHitliste;
     LaufendeKopie kopie;
 };
 

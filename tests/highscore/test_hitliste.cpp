@@ -85,8 +85,10 @@ struct Meldung {
 };
 
 // Runs `ausloeser` and answers every message box it opens with the given
-// button; records what each box showed.
-QList<Meldung> BeantworteMeldungen(QMessageBox::StandardButton antwort, const std::function<void()>& ausloeser)
+// button, after `waehrenddessen` has run while the box is open; records what
+// each box showed.
+QList<Meldung> BeantworteMeldungen(QMessageBox::StandardButton antwort, const std::function<void()>& ausloeser,
+                                   const std::function<void()>& waehrenddessen = {})
 {
     QList<Meldung> meldungen;
     QTimer waechter;
@@ -96,6 +98,8 @@ QList<Meldung> BeantworteMeldungen(QMessageBox::StandardButton antwort, const st
             return;
         meldungen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
                           box->standardButton(box->defaultButton())});
+        if (waehrenddessen)
+            waehrenddessen();
         box->button(antwort)->click();
     });
     waechter.start(5);
@@ -103,9 +107,10 @@ QList<Meldung> BeantworteMeldungen(QMessageBox::StandardButton antwort, const st
     return meldungen;
 }
 
-Meldung BeantworteMeldung(QMessageBox::StandardButton antwort, const std::function<void()>& ausloeser)
+Meldung BeantworteMeldung(QMessageBox::StandardButton antwort, const std::function<void()>& ausloeser,
+                          const std::function<void()>& waehrenddessen = {})
 {
-    const QList<Meldung> meldungen = BeantworteMeldungen(antwort, ausloeser);
+    const QList<Meldung> meldungen = BeantworteMeldungen(antwort, ausloeser, waehrenddessen);
     if (meldungen.size() != 1)
         qWarning("%lld Meldungen statt einer", static_cast<long long>(meldungen.size()));
     return meldungen.value(0);
@@ -124,9 +129,19 @@ void Schliesse(Hitliste& dialog, Abschluss abschluss)
     }
 }
 
+// When the program ends while the dialog is open.
+enum class Moment {
+    Getippt,           // the name typed so far
+    VorDemLesen,       // the list not read yet
+    FrageZumLoeschen,  // "Bestenliste löschen?" unanswered
+    NachDemLoeschen,   // the list cleared, the name typed into the open row
+    HinweisNachOk,     // saved with "&OK", the note on the moved entry open
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Abschluss)
+Q_DECLARE_METATYPE(Moment)
 
 class TestHitliste : public QObject {
     Q_OBJECT
@@ -433,6 +448,95 @@ private slots:
         const Meldung hinweis = BeantworteMeldung(QMessageBox::Ok, [&] { Knopf(dialog, 1)->click(); });
         QCOMPARE(hinweis.symbol, QMessageBox::Information);
         QVERIFY2(hinweis.text.contains(meldung), qPrintable(hinweis.text));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(speicher::Gespeichert(), nachher);
+    }
+
+    void bewahrtDenEintragBeimEnde_data()
+    {
+        QTest::addColumn<QString>("punkte");
+        QTest::addColumn<Moment>("moment");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Bestenliste>("inzwischen");
+        QTest::addColumn<Bestenliste>("nachher");
+
+        const Bestenliste& voll = speicher::voll;
+        const Bestenliste inzwischen({{{"Anna", "9"}, {"Xaver", "8"}, {"Bert", "7"}, {"Yvo", "7"}, {"Cleo", "5"}}});
+        const Bestenliste ohneNamen({{{"Anna", "9"}, {"", "8"}, {"Bert", "7"}, {"Cleo", "5"}, {"Dora", "3"}}});
+        const Bestenliste gus({{{"Anna", "9"}, {"Bert", "7"}, {"Gus", "6"}, {"Cleo", "5"}, {"Dora", "3"}}});
+        const Bestenliste gusHinab({{{"Anna", "9"}, {"Xaver", "8"}, {"Bert", "7"}, {"Yvo", "7"}, {"Gus", "6"}}});
+        QTest::newRow("halb getippt") << "8" << Moment::Getippt << "Jö" << voll
+                                      << Bestenliste({{{"Anna", "9"}, {"Jö", "8"}, {"Bert", "7"}, {"Cleo", "5"},
+                                                       {"Dora", "3"}}});
+        QTest::newRow("ohne Namen") << "8" << Moment::Getippt << "" << voll << ohneNamen;
+        QTest::newRow("aus dem Menü") << "0" << Moment::Getippt << "" << voll << voll;
+        QTest::newRow("eine andere Kopie speichert inzwischen")
+            << "6" << Moment::Getippt << "Gus" << inzwischen << gusHinab;
+        QTest::newRow("vor dem Lesen") << "8" << Moment::VorDemLesen << "" << voll << ohneNamen;
+        QTest::newRow("Frage zum Löschen offen") << "6" << Moment::FrageZumLoeschen << "Gus" << voll << gus;
+        QTest::newRow("nach dem Löschen")
+            << "6" << Moment::NachDemLoeschen << "Gus" << voll
+            << Bestenliste({{{"", "0"}, {"", "0"}, {"Gus", "0"}, {"", "0"}, {"", "0"}}});
+        QTest::newRow("Hinweis nach OK offen")
+            << "6" << Moment::HinweisNachOk << "Gus"
+            << Bestenliste({{{"Anna", "9"}, {"Xaver", "8"}, {"Bert", "7"}, {"Cleo", "5"}, {"Dora", "3"}}})
+            << Bestenliste({{{"Anna", "9"}, {"Xaver", "8"}, {"Bert", "7"}, {"Gus", "6"}, {"Cleo", "5"}}});
+    }
+
+    // The program ends while the dialog is open (logout, `kill`): the entry
+    // is stored as "&OK" would store it, with whatever name is typed by then,
+    // and exactly once, also when "&OK" follows or had already stored it.
+    void bewahrtDenEintragBeimEnde()
+    {
+        QFETCH(QString, punkte);
+        QFETCH(Moment, moment);
+        QFETCH(QString, name);
+        QFETCH(Bestenliste, inzwischen);
+        QFETCH(Bestenliste, nachher);
+        speicher::Speichere(speicher::voll);
+        Hitliste dialog(punkte);
+        const auto bewahre = [&dialog] { dialog.Bewahre(); };
+        const auto tippe = [&] {
+            if (!name.isEmpty())
+                Tippe(dialog.focusWidget(), name);
+        };
+
+        switch (moment) {
+        case Moment::Getippt:
+            Zeige(dialog);
+            tippe();
+            speicher::Speichere(inzwischen);
+            dialog.Bewahre();
+            break;
+        case Moment::VorDemLesen:
+            dialog.Bewahre();
+            Zeige(dialog);
+            break;
+        case Moment::FrageZumLoeschen:
+            Zeige(dialog);
+            tippe();
+            BeantworteMeldung(QMessageBox::Cancel, [&] { Knopf(dialog, 3)->click(); }, bewahre);
+            break;
+        case Moment::NachDemLoeschen:
+            Zeige(dialog);
+            BeantworteMeldung(QMessageBox::Ok, [&] { Knopf(dialog, 3)->click(); });
+            Tippe(Namensfeld(dialog, 3), name);
+            dialog.Bewahre();
+            break;
+        case Moment::HinweisNachOk:
+            Zeige(dialog);
+            tippe();
+            speicher::Speichere(inzwischen);
+            BeantworteMeldung(QMessageBox::Ok, [&] { Knopf(dialog, 1)->click(); }, bewahre);
+            break;
+        }
+        QCOMPARE(speicher::Gespeichert(), nachher);
+
+        for (int zeile = 1; zeile <= 5; ++zeile)
+            QVERIFY2(!Namensfeld(dialog, zeile)->isEnabled(), qPrintable(QString("row %1 is open").arg(zeile)));
+        dialog.Bewahre();
+        if (dialog.isVisible())
+            QTest::mouseClick(Knopf(dialog, 1), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(speicher::Gespeichert(), nachher);
     }

@@ -7,6 +7,7 @@
 #include "window/Hauptfenster.h"
 #include "window/Hilfefenster.h"
 #include "highscore/Hitliste.h"
+#include "highscore/HitlisteIni.h"
 #include "window/Infobox.h"
 #include "render/Spielbrett.h"
 #include "testing/GoldenePartie.h"
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -542,6 +545,65 @@ private slots:
     {
         fenster->close();
         QCOMPARE(beendet, 1);
+    }
+
+    void endeBewahrtDenEintragDerBestenliste_data()
+    {
+        QTest::addColumn<QString>("offen");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Name halb getippt") << "Hitliste" << "Jo";
+        QTest::newRow("Frage zum Löschen offen") << "Frage" << "Jo";
+        QTest::newRow("Liste noch nicht gezeigt") << "nichts" << "";
+    }
+
+    // The system ends the run (logout, `kill`: the window is closed under
+    // whatever is open) while the score of the game just played waits for
+    // its name, or in the moment before the list shows: the score is kept,
+    // with the name typed so far.
+    void endeBewahrtDenEintragDerBestenliste()
+    {
+        QFETCH(QString, offen);
+        QFETCH(QString, name);
+        const GoldenePartie partie = ErsterApfelObenHinaus();
+        QVERIFY(partie.ausgang.Laenge > 0);
+        const auto beende = [this] { fenster->close(); };
+        bool vorDerListe = false;
+        EreignisHaken imSpielende(QEvent::Paint, [&] {
+            vorDerListe = !QApplication::activeModalWidget();
+            beende();
+        });
+        bool neueZeileNachDemEnde = false;
+        const auto beantworter = BeantworteJeden<Hitliste>([&](Hitliste& dialog) {
+            if (offen == "nichts") {
+                neueZeileNachDemEnde = dialog.focusWidget() && dialog.focusWidget()->inherits("QLineEdit");
+            } else {
+                QTest::keyClicks(dialog.focusWidget(), name);
+                if (offen == "Frage") {
+                    Beantworte<QMessageBox>([&](QMessageBox& frage) {
+                        beende();
+                        frage.reject();
+                    });
+                    dialog.findChild<QPushButton*>("Command3")->click();
+                } else {
+                    beende();
+                }
+            }
+            dialog.reject();
+        });
+        SpielePartie(partie, [&](int tick) {
+            if (tick < partie.ticks || offen != "nichts")
+                return;
+            QCoreApplication::processEvents();
+            Brett()->installEventFilter(&imSpielende);
+        });
+
+        QCOMPARE(beendet, 1);
+        QCOMPARE(vorDerListe, offen == "nichts");
+        QVERIFY(!neueZeileNachDemEnde);
+        const auto gespeichert = HitlisteIni::GetIni();
+        QVERIFY(!gespeichert.Fehler);
+        QCOMPARE(gespeichert.Liste[0], (Eintrag{name, QString::number(partie.ausgang.Laenge)}));
+        QCOMPARE(gespeichert.Liste[1], Eintrag{});
     }
 
     void steuertasten_data()

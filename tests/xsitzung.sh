@@ -102,7 +102,8 @@ starte_xvfb() {
   setxkbmap -layout de || fehler "setxkbmap does not set the German keyboard layout"
   export XDG_CONFIG_HOME="$arbeit/config" XDG_CACHE_HOME="$arbeit/cache" XDG_RUNTIME_DIR="$arbeit/runtime"
   mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
-  unset QT_QPA_PLATFORM
+  # The program joins no desktop session the tests may be started from.
+  unset QT_QPA_PLATFORM SESSION_MANAGER
 }
 xvfb_nennt_display_oder_endete() { [ -s "$arbeit/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
 zeigt_bildschirm() { [ "$(xdotool getdisplaygeometry 2>/dev/null)" = "$1" ]; }

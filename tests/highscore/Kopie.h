@@ -25,7 +25,7 @@ public:
         prozess.start();
         const QByteArray bereit = Antwort();
         if (bereit != "bereit")
-            qWarning("%s startet nicht: %s", qPrintable(name), bereit.constData());
+            qWarning("%s does not start: %s", qPrintable(name), bereit.constData());
     }
     Kopie(const Kopie&) = delete;
     Kopie& operator=(const Kopie&) = delete;

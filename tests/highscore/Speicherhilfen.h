@@ -39,7 +39,7 @@ inline char* toString(const std::optional<Speicherfehler>& fehler)
 {
     static const char* const namen[] = {"KeinOrt", "KeineDatei", "FremdeDatei", "ZuGross",
                                         "Unlesbar", "Gesperrt",   "Unbeschreibbar"};
-    return qstrdup(fehler ? namen[static_cast<int>(*fehler)] : "kein Fehler");
+    return qstrdup(fehler ? namen[static_cast<int>(*fehler)] : "no fault");
 }
 
 inline char* toString(const Bestenliste& liste)
@@ -244,21 +244,21 @@ inline QString Art(const QString& pfad, int tiefe = 0)
 {
     struct stat info {};
     if (lstat(QFile::encodeName(pfad).constData(), &info) != 0)
-        return QStringLiteral("nichts");
+        return QStringLiteral("nothing");
     switch (info.st_mode & S_IFMT) {
     case S_IFLNK:
-        return tiefe > 4 ? QStringLiteral("Verweise im Kreis")
-                         : QStringLiteral("Verweis auf ") + Art(QFileInfo(pfad).symLinkTarget(), tiefe + 1);
-    case S_IFDIR: return QStringLiteral("Ordner");
-    case S_IFIFO: return QStringLiteral("Pipe");
-    case S_IFCHR: return QStringLiteral("Gerät %1:%2").arg(major(info.st_rdev)).arg(minor(info.st_rdev));
+        return tiefe > 4 ? QStringLiteral("links in a loop")
+                         : QStringLiteral("link to ") + Art(QFileInfo(pfad).symLinkTarget(), tiefe + 1);
+    case S_IFDIR: return QStringLiteral("folder");
+    case S_IFIFO: return QStringLiteral("pipe");
+    case S_IFCHR: return QStringLiteral("device %1:%2").arg(major(info.st_rdev)).arg(minor(info.st_rdev));
     case S_IFREG: {
-        const QString besitzer = QStringLiteral("Datei von %1").arg(info.st_uid);
+        const QString besitzer = QStringLiteral("file of user %1").arg(info.st_uid);
         QFile datei(pfad);
         return datei.open(QIODevice::ReadOnly) ? besitzer + QStringLiteral(": ") + QString::fromUtf8(datei.readAll())
-                                               : besitzer + QStringLiteral(" ohne Leserecht");
+                                               : besitzer + QStringLiteral(" without read permission");
     }
-    default: return QStringLiteral("anderes");
+    default: return QStringLiteral("something else");
     }
 }
 

@@ -32,7 +32,7 @@ W* Teil(const Hitliste& dialog, const QString& name)
 {
     auto* teil = dialog.findChild<W*>(name);
     if (!teil)
-        qFatal("Die Bestenliste hat kein %s", qPrintable(name));
+        qFatal("the high-score dialog has no %s", qPrintable(name));
     return teil;
 }
 
@@ -112,7 +112,7 @@ Meldung BeantworteMeldung(QMessageBox::StandardButton antwort, const std::functi
 {
     const QList<Meldung> meldungen = BeantworteMeldungen(antwort, ausloeser, waehrenddessen);
     if (meldungen.size() != 1)
-        qWarning("%lld Meldungen statt einer", static_cast<long long>(meldungen.size()));
+        qWarning("%lld message boxes instead of one", static_cast<long long>(meldungen.size()));
     return meldungen.value(0);
 }
 
@@ -404,7 +404,7 @@ private slots:
             QCoreApplication::processEvents();
         });
         for (const Meldung& meldung : meldungen)
-            qWarning("Meldung: %s", qPrintable(meldung.text));
+            qWarning("message box: %s", qPrintable(meldung.text));
         QVERIFY(meldungen.isEmpty());
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.focusWidget(), Namensfeld(dialog, 2));

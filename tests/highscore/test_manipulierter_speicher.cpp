@@ -36,7 +36,7 @@ auto InFrist(const char* was, Schritt schritt)
     auto ergebnis = aufgabe->get_future();
     std::thread([aufgabe] { (*aufgabe)(); }).detach();
     if (ergebnis.wait_for(speicher::Frist) != std::future_status::ready)
-        qFatal("%s hängt länger als %lld ms", was, static_cast<long long>(speicher::Frist.count()));
+        qFatal("%s hangs longer than %lld ms", was, static_cast<long long>(speicher::Frist.count()));
     return ergebnis.get();
 }
 
@@ -130,11 +130,11 @@ private slots:
         std::optional<Speicherfehler> fehler;
         {
             speicher::OhneRootVorrecht wieEinSpieler;
-            fehler = InFrist("Speichern", SpeichereFritz);
+            fehler = InFrist("saving", SpeichereFritz);
         }
         QCOMPARE(fehler.has_value(), !gespeichert);
         QCOMPARE(speicher::Gespeichert(), gespeichert ? MitFritz : speicher::voll);
-        QCOMPARE(speicher::Art(sperrdatei), gespeichert ? u"nichts"_s : vorher);
+        QCOMPARE(speicher::Art(sperrdatei), gespeichert ? u"nothing"_s : vorher);
     }
 
     void tauschZwischenPruefungUndGebrauch_data()
@@ -176,9 +176,9 @@ private slots:
         QStringList versucht{"Anna"};
         int gespeichert = 0;
         for (int runde = 0; runde < 100; ++runde) {
-            InFrist("Lesen", [] { return HitlisteIni::GetIni(); });
+            InFrist("reading", [] { return HitlisteIni::GetIni(); });
             versucht.append(QStringLiteral("Runde %1").arg(runde));
-            const auto fehler = InFrist("Speichern", [name = versucht.last()] {
+            const auto fehler = InFrist("saving", [name = versucht.last()] {
                 return HitlisteIni::SaveIni([&name](Bestenliste& liste) { liste.Benenne(0, name); });
             });
             gespeichert += fehler ? 0 : 1;
@@ -186,14 +186,14 @@ private slots:
         fertig = true;
         tauscher.join();
 
-        if (speicher::Art(tausch).startsWith("Datei von"))
+        if (speicher::Art(tausch).startsWith("file of user"))
             QCOMPARE(renameat2(AT_FDCWD, liste.constData(), AT_FDCWD, anderes.constData(), RENAME_EXCHANGE), 0);
         QCOMPARE(speicher::Art(tausch), partner);
         QCOMPARE(QDir(ordner->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), inhaltVorher);
         QCOMPARE(QDir(Listenordner()).entryList(QDir::AllEntries | QDir::System), listenordnerVorher);
         const Bestenliste nachher = speicher::Gespeichert();
         QVERIFY2(versucht.contains(nachher[0].Name), qPrintable(nachher[0].Name));
-        qInfo("%d von 100 Speicherungen gelangen", gespeichert);
+        qInfo("%d of 100 saves succeeded", gespeichert);
         Bestenliste erwartet = speicher::voll;
         erwartet.Benenne(0, nachher[0].Name);
         QCOMPARE(nachher, erwartet);

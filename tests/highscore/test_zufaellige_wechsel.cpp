@@ -74,10 +74,10 @@ public:
             return fehler;
         const auto gelesen = HitlisteIni::GetIni();
         if (gelesen.Fehler)
-            return QStringLiteral("die Liste ist nicht lesbar: %1").arg(Text(gelesen.Fehler));
+            return QStringLiteral("the list cannot be read: %1").arg(Text(gelesen.Fehler));
         const Bestenliste erwartet = Beste(gespeichert);
         if (gelesen.Liste != erwartet) {
-            return QStringLiteral("nach Runde %1 steht in der Liste\n  %2\nstatt der fünf Besten\n  %3")
+            return QStringLiteral("after round %1 the list holds\n  %2\ninstead of the five best\n  %3")
                 .arg(runde)
                 .arg(Text(gelesen.Liste), Text(erwartet));
         }
@@ -150,6 +150,15 @@ private:
         }
     }
 
+    // `kopie` starts to save `eintrag` and stops inside the lock.
+    std::optional<QString> HalteImSchloss(int kopie, const Eintrag& eintrag)
+    {
+        Sende(kopie, Befehl("speichere-halt", eintrag));
+        if (const QByteArray antwort = Antwort(kopie); antwort != "im Schloss")
+            return Name(kopie) + QStringLiteral(" does not get into the lock: ") + QString::fromUtf8(antwort);
+        return std::nullopt;
+    }
+
     // Both copies save one or two entries each, the commands shuffled and
     // a moment apart, so that each save may come first, second, or meet the
     // other inside its lock.
@@ -195,9 +204,8 @@ private:
         const int andere = 1 - halter;
         const Eintrag erster = Neu(halter);
         const Eintrag zweiter = Neu(andere);
-        Sende(halter, Befehl("speichere-halt", erster));
-        if (const QByteArray antwort = Antwort(halter); antwort != "im Schloss")
-            return Name(halter) + QStringLiteral(" kommt nicht ins Schloss: ") + QString::fromUtf8(antwort);
+        if (auto fehler = HalteImSchloss(halter, erster))
+            return fehler;
         Sende(andere, Befehl("speichere", zweiter));
         std::this_thread::sleep_for(std::chrono::milliseconds(Zahl(0, 450)));
         Sende(halter, "weiter");
@@ -215,9 +223,8 @@ private:
         const int andere = 1 - opfer;
         const Eintrag verloren = Neu(opfer);
         const Eintrag eintrag = Neu(andere);
-        Sende(opfer, Befehl("speichere-halt", verloren));
-        if (const QByteArray antwort = Antwort(opfer); antwort != "im Schloss")
-            return Name(opfer) + QStringLiteral(" kommt nicht ins Schloss: ") + QString::fromUtf8(antwort);
+        if (auto fehler = HalteImSchloss(opfer, verloren))
+            return fehler;
         kopien[opfer]->Toete();
         SammleFehlerausgabe(opfer);
         protokoll.append(Name(opfer) + QStringLiteral(" getötet und neu gestartet"));
@@ -225,7 +232,7 @@ private:
         kopien[opfer].emplace(Name(opfer), Geduld);
         Sende(andere, Befehl("speichere", eintrag));
         if (const QByteArray antwort = Antwort(andere); !antwort.startsWith("ok"))
-            return Name(andere) + QStringLiteral(" nach dem Tod der anderen: ") + QString::fromUtf8(antwort);
+            return Name(andere) + QStringLiteral(" after the other copy was killed: ") + QString::fromUtf8(antwort);
         gespeichert.push_back(eintrag);
         return std::nullopt;
     }
@@ -256,12 +263,12 @@ private slots:
         const auto ordner = speicher::EigenerOrdner();
         QVERIFY(ordner->isValid());
         const std::uint32_t saat = Saat();
-        qInfo("Saat %u (dieselbe Folge noch einmal: WUXO_SAAT=%u)", saat, saat);
+        qInfo("seed %u (the same sequence again: WUXO_SAAT=%u)", saat, saat);
         Wechsel wechsel(saat);
         for (int runde = 1; runde <= Runden; ++runde) {
             if (const auto fehler = wechsel.Runde(runde)) {
                 qWarning().noquote() << wechsel.Bericht();
-                QFAIL(qPrintable(QStringLiteral("Saat %1, Runde %2: %3").arg(saat).arg(runde).arg(*fehler)));
+                QFAIL(qPrintable(QStringLiteral("seed %1, round %2: %3").arg(saat).arg(runde).arg(*fehler)));
             }
         }
         // A killed save leaves nothing the next one keeps.

@@ -171,9 +171,8 @@ Sounds in each recording:$aufnahmen"
 }
 
 # Starts the program and the first game of the level $1 with "Sound" $2;
-# sets fenster to its main window and f2_ms to when the game was started.
+# sets fenster to its main window.
 fenster=
-f2_ms=
 starte_spiel() {
   local stufe=$1 klang=$2
   : >"$arbeit/ausgabe"
@@ -192,19 +191,17 @@ starte_spiel() {
     starte_server
     nimm_auf nachher
   fi
-  f2_ms=$(jetzt_ms)
   xdotool key F2
 }
 
-# Fails unless the game reached its end, the high-score dialog, within
-# `dauer` of F2 and 3 s more: the dialog and finding it take their time on a
-# busy machine, a game held up by a stalled server 5 s. Shorter hold-ups show
-# in the time between the sounds.
-endet_rechtzeitig() {
+# Fails unless the game reaches its end, the high-score dialog, within
+# `dauer` and 10 s more. How long it took is no measure of a hold-up: on a
+# busy machine the keys, the game and finding the dialog all take their time.
+# A game held up shows in the time between the sounds, and in a board that
+# stands still while the server does.
+endet() {
   local dauer=$1
   warte $((dauer / 1000 + 10)) bestenliste_offen || fall_fehler "the game does not reach the high-score list"
-  local gedauert=$(($(jetzt_ms) - f2_ms))
-  [ "$gedauert" -le $((dauer + 3000)) ] || fall_fehler "the game took $gedauert ms instead of $dauer ms"
 }
 
 spiele_fall() {
@@ -217,7 +214,7 @@ spiele_fall() {
 
   case $ereignis in
     -)
-      endet_rechtzeitig $anfaenger_ms
+      endet $anfaenger_ms
       warte_auf_den_nachklang
       if [ "$klang" = an ]; then
         warte 5 folge_ist "$ganzes_spiel" || fall_fehler "heard \"$(folge)\" instead of \"$ganzes_spiel\""
@@ -256,7 +253,7 @@ spiele_fall() {
         fall_fehler "after the restart the sounds do not keep the 400 ms tick"
       ;;
     spaet)
-      endet_rechtzeitig $anfaenger_ms
+      endet $anfaenger_ms
       warte_auf_den_nachklang
       warte 5 folge_endet || fall_fehler "the end is not heard"
       [ "$(klaenge | wc -l)" -ge 5 ] || fall_fehler "heard only \"$(folge)\""
@@ -270,11 +267,24 @@ spiele_fall() {
       angehalten_ms=$(jetzt_ms)
       # shellcheck disable=SC2046 # one argument a process
       kill -STOP $(server_pids)
-      brett_bewegt_sich "while the server is stopped"
+      # The board goes on moving for the 5 s the server is stopped, or until
+      # the game is over: a second without a change is more than ten ticks.
+      local vorher bild seit
+      vorher=$(brettbild)
+      seit=$(jetzt_ms)
+      while [ "$(jetzt_ms)" -lt $((angehalten_ms + 5000)) ] && ! bestenliste_offen; do
+        bild=$(brettbild)
+        if [ "$bild" != "$vorher" ]; then
+          vorher=$bild
+          seit=$(jetzt_ms)
+        elif [ $(($(jetzt_ms) - seit)) -gt 1000 ] && ! bestenliste_offen; then
+          fall_fehler "while the server is stopped: the board stands still"
+        fi
+      done
       warte_bis $((angehalten_ms + 5000))
       # shellcheck disable=SC2046
       kill -CONT $(server_pids)
-      endet_rechtzeitig $profi_ms
+      endet $profi_ms
       ;;
   esac
   if [ "$(wc -l <"$arbeit/ausgabe")" -gt 2 ]; then

@@ -149,6 +149,17 @@ im_takt() {
   [ $((mitte - $1)) -le 50 ] && [ $(($1 - mitte)) -le 50 ] &&
     awk -v takt="$1" '$1 - takt > 150 || takt - $1 > 150 { aus++ } END { exit aus > 2 }' <<<"$abstaende"
 }
+# Whether $1 is how the game's end sounds: an end of the whole game, or one
+# with a step gone, which a server that has just started may play so close
+# to a meal that the two are one sound.
+ist_spielende() {
+  local i
+  [[ "$ganzes_spiel" == *"$1" ]] && return 0
+  for ((i = 0; i < ${#ganzes_spiel}; i++)); do
+    [ "${ganzes_spiel:i:1}" = S ] && [[ "${ganzes_spiel:0:i}${ganzes_spiel:i+1}" == *"$1" ]] && return 0
+  done
+  return 1
+}
 # The sounds heard from the second on: the recording of a server that has
 # just started may begin in the middle of the first.
 folge_ab_zweitem() { folge | cut -c2-; }
@@ -248,7 +259,7 @@ spiele_fall() {
       # The rest of the game, tick for tick: a machine busy enough may have
       # left too little of it for a tick to be judged.
       warte 5 folge_endet || fall_fehler "the end is not heard after the restart"
-      [[ "$ganzes_spiel" == *"$(folge)" ]] || fall_fehler "heard \"$(folge)\", not an end of \"$ganzes_spiel\""
+      ist_spielende "$(folge)" || fall_fehler "heard \"$(folge)\", not an end of \"$ganzes_spiel\""
       [ "$(klaenge | wc -l)" -lt 3 ] || im_takt 400 ||
         fall_fehler "after the restart the sounds do not keep the 400 ms tick"
       ;;
@@ -257,7 +268,7 @@ spiele_fall() {
       warte_auf_den_nachklang
       warte 5 folge_endet || fall_fehler "the end is not heard"
       [ "$(klaenge | wc -l)" -ge 5 ] || fall_fehler "heard only \"$(folge)\""
-      [[ "$ganzes_spiel" == *"$(folge_ab_zweitem)" ]] ||
+      ist_spielende "$(folge_ab_zweitem)" ||
         fall_fehler "heard \"$(folge)\", not an end of \"$ganzes_spiel\""
       im_takt 400 1000 || fall_fehler "the sounds do not keep the 400 ms tick"
       ;;

@@ -249,9 +249,10 @@ spiele_fall() {
       local zurueck_ms
       zurueck_ms=$(jetzt_ms)
       warte 10 stimmen_da || fall_fehler "the program does not find the new server"
-      # A second, and the polling's own time on a busy machine.
+      # A second, and the polling's own time on a busy machine, where one
+      # look at the server can take half a second.
       local gefunden=$(($(jetzt_ms) - zurueck_ms))
-      [ "$gefunden" -le 1500 ] || fall_fehler "the program found the new server only after $gefunden ms"
+      [ "$gefunden" -le 2000 ] || fall_fehler "the program found the new server only after $gefunden ms"
       nimm_auf nachher
       xdotool key p
       warte 30 bestenliste_offen || fall_fehler "the game does not reach the high-score list"

@@ -22,7 +22,8 @@ hier=$(dirname "$(realpath "$0")")
 source "$hier/../../tests/xsitzung.sh"
 source "$hier/../../tests/pulsesitzung.sh"
 source "$hier/../../tests/pipewiresitzung.sh"
-trap 'status=$?; set +e; stoppe_pipewire; stoppe_pulseaudio; (exit $status); aufraeumen' EXIT
+# PulseAudio first: PipeWire's clean-up forgets the pid PulseAudio's needs.
+trap 'status=$?; set +e; stoppe_pulseaudio; stoppe_pipewire; (exit $status); aufraeumen' EXIT
 
 for programm in bench_klang wuxo; do
   [ -x "$bau/bin/$programm" ] || fehler "$bau/bin/$programm is missing: cmake --build $bau --target $programm"
@@ -85,6 +86,11 @@ echo
 echo "CPU during first \"Profi\" games, $spielzeit_s s of play each way (% of one core;"
 echo "the server: all its processes):"
 printf "  %-12s %8s %10s %8s\n" "Sound" "Wuxo %" "server %" "games"
+# The server on its own, for what it costs with no client at all.
+v0=$(cpu_ns "${server_pids[@]}"); t0=$(jetzt_ms)
+sleep 20
+awk -v v="$(($(cpu_ns "${server_pids[@]}") - v0))" -v t="$(($(jetzt_ms) - t0))" \
+  'BEGIN { printf "  %-12s %8s %10.2f %8s\n", "no game", "-", v / t / 1e4, "-" }'
 for sound in true false; do
   miss_cpu "$sound" >"$arbeit/messung"
   read -r spiel_ns server_ns gespielt_ms spiele <"$arbeit/messung"

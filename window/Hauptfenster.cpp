@@ -83,7 +83,10 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, 
 
     // "Sound" is offered while a sound server is reachable, with the player's
     // choice kept across the times it is not.
-    connect(mm_Datei_Sound, &QAction::triggered, this, [this](bool an) { soundGewuenscht = an; });
+    connect(mm_Datei_Sound, &QAction::triggered, this, [this](bool an) {
+        soundGewuenscht = an;
+        klang.Schalte(an);
+    });
     connect(&klang, &Klang::VerfuegbarGeaendert, this, [this](bool verfuegbar) {
         mm_Datei_Sound->setEnabled(verfuegbar);
         mm_Datei_Sound->setChecked(verfuegbar && soundGewuenscht);
@@ -91,6 +94,7 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, 
     if (gemerkt.Sound()) {
         soundGewuenscht = *gemerkt.Sound();
         mm_Datei_Sound->setChecked(soundGewuenscht);
+        klang.Schalte(soundGewuenscht);
     }
     // The steering keys reach the game whatever has the focus in this window.
     qApp->installEventFilter(this);

@@ -54,12 +54,20 @@ void Klang::Starte()
             },
             Qt::QueuedConnection);
     });
+    server->Schalte(an);
 }
 
 void Klang::Spiele(const QString& Datei)
 {
     if (server)
         server->Spiele(Datei);
+}
+
+void Klang::Schalte(bool an_)
+{
+    an = an_;
+    if (server)
+        server->Schalte(an);
 }
 
 } // namespace wuxo

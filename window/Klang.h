@@ -41,6 +41,12 @@ public:
     // plays nothing, silently, as does any other name.
     void Spiele(const QString& Datei);
 
+    // Whether effects are wanted at all (they are at first). While they are
+    // not, the server's voices close once what they hold has played out, so
+    // neither the server nor the game wakes up for them; they open again
+    // when effects are wanted.
+    void Schalte(bool an);
+
 signals:
     // A sound server became reachable, or the one in use went away; the first
     // attempt after `Starte` reports either way.
@@ -49,6 +55,7 @@ signals:
 private:
     Fundort fundort;
     bool verfuegbar = false;
+    bool an = true;
     std::unique_ptr<Klangserver> server;
 };
 

@@ -34,6 +34,15 @@ constexpr auto Nachfrage = 200ms;
 // there.
 constexpr pa_usec_t Wiederholung = 300 * PA_USEC_PER_MSEC;
 
+// A server that takes longer to answer the connection does not answer at
+// all, as far as the game is concerned: it may be stopped, or not a sound
+// server.
+constexpr pa_usec_t Verbindungsfrist = 5 * PA_USEC_PER_SEC;
+
+// How long voices that are no longer wanted stay open after the last effect
+// written to them should have ended: the server may still hold its end.
+constexpr auto Nachklang = 1s;
+
 std::uint32_t Bytes(const pa_sample_spec& format, std::chrono::microseconds dauer)
 {
     return static_cast<std::uint32_t>(pa_usec_to_bytes(static_cast<pa_usec_t>(dauer.count()), &format));
@@ -118,8 +127,21 @@ void Klangserver::Verbinde()
     }
     pa_context_set_state_callback(kontext, KontextZustand, this);
     // A server is never started for the game: without one it stays silent.
-    if (pa_context_connect(kontext, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+    if (pa_context_connect(kontext, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         Verloren();
+        return;
+    }
+    timeval wann{};
+    pa_timeval_add(pa_gettimeofday(&wann), Verbindungsfrist);
+    frist = api->time_new(api, &wann, FristAbgelaufen, this);
+}
+
+void Klangserver::FristAbgelaufen(pa_mainloop_api* api, pa_time_event* ereignis, const timeval*, void* selbst)
+{
+    auto& server = *static_cast<Klangserver*>(selbst);
+    api->time_free(ereignis);
+    server.frist = nullptr;
+    server.Verloren();
 }
 
 void Klangserver::KontextZustand(pa_context* kontext, void* selbst)
@@ -127,7 +149,11 @@ void Klangserver::KontextZustand(pa_context* kontext, void* selbst)
     auto& server = *static_cast<Klangserver*>(selbst);
     switch (pa_context_get_state(kontext)) {
     case PA_CONTEXT_READY:
-        server.ErzeugeStimmen();
+        if (server.frist) {
+            server.api->time_free(server.frist);
+            server.frist = nullptr;
+        }
+        server.GleicheStimmenAb();
         server.Melde(true);
         break;
     case PA_CONTEXT_FAILED:
@@ -154,6 +180,42 @@ void Klangserver::StromZustand(pa_stream* strom, void* selbst)
 void Klangserver::NachVerlust(pa_mainloop_api*, void* selbst)
 {
     static_cast<Klangserver*>(selbst)->Verloren();
+}
+
+// Opens the voices when effects are wanted, or plans their closing when they
+// are not.
+void Klangserver::GleicheStimmenAb()
+{
+    const bool offen = std::ranges::any_of(stimmen, [](const Stimme& stimme) { return stimme.strom; });
+    if (gewuenscht) {
+        if (schliessen) {
+            api->time_free(schliessen);
+            schliessen = nullptr;
+        }
+        if (!offen && kontext && pa_context_get_state(kontext) == PA_CONTEXT_READY)
+            ErzeugeStimmen();
+    } else if (offen && !schliessen) {
+        timeval sofort{};
+        pa_gettimeofday(&sofort);
+        schliessen = api->time_new(api, &sofort, Verklungen, this);
+    }
+}
+
+void Klangserver::Verklungen(pa_mainloop_api* api, pa_time_event* ereignis, const timeval*, void* selbst)
+{
+    auto& server = *static_cast<Klangserver*>(selbst);
+    Uhr::time_point ende{};
+    for (const Stimme& stimme : server.stimmen)
+        ende = std::max(ende, stimme.freiAb);
+    const auto warten = ende + Nachklang - Uhr::now();
+    if (warten > Uhr::duration::zero()) {
+        timeval wann{};
+        pa_timeval_add(pa_gettimeofday(&wann),
+                       static_cast<pa_usec_t>(std::chrono::duration_cast<std::chrono::microseconds>(warten).count()));
+        api->time_restart(ereignis, &wann);
+        return;
+    }
+    server.SchliesseStimmen();
 }
 
 void Klangserver::ErzeugeStimmen()
@@ -185,6 +247,25 @@ void Klangserver::Verloren()
 
 void Klangserver::Trenne()
 {
+    SchliesseStimmen();
+    if (frist) {
+        api->time_free(frist);
+        frist = nullptr;
+    }
+    if (kontext) {
+        pa_context_set_state_callback(kontext, nullptr, nullptr);
+        pa_context_disconnect(kontext);
+        pa_context_unref(kontext);
+        kontext = nullptr;
+    }
+}
+
+void Klangserver::SchliesseStimmen()
+{
+    if (schliessen) {
+        api->time_free(schliessen);
+        schliessen = nullptr;
+    }
     for (Stimme& stimme : stimmen) {
         if (!stimme.strom)
             continue;
@@ -193,12 +274,6 @@ void Klangserver::Trenne()
             pa_stream_disconnect(stimme.strom);
         pa_stream_unref(stimme.strom);
         stimme.strom = nullptr;
-    }
-    if (kontext) {
-        pa_context_set_state_callback(kontext, nullptr, nullptr);
-        pa_context_disconnect(kontext);
-        pa_context_unref(kontext);
-        kontext = nullptr;
     }
 }
 
@@ -242,6 +317,19 @@ void Klangserver::Spiele(const QString& Datei)
             return;
         warteschlange.push_back(&gesucht->second);
     }
+    Wecke();
+}
+
+void Klangserver::Schalte(bool an)
+{
+    if (gewuenscht.exchange(an) != an)
+        Wecke();
+}
+
+void Klangserver::Wecke()
+{
+    if (wecker[1] < 0)
+        return;
     // A full pipe has woken the thread already.
     const char weck = 0;
     [[maybe_unused]] const auto geschrieben = write(wecker[1], &weck, 1);
@@ -260,6 +348,7 @@ void Klangserver::Geweckt(pa_mainloop_api*, pa_io_event*, int ende, pa_io_event_
     }
     for (const Effekt* effekt : effekte)
         server.Schreibe(*effekt);
+    server.GleicheStimmenAb();
 }
 
 void Klangserver::Schreibe(const Effekt& effekt)

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -26,6 +27,7 @@ struct pa_mainloop_api;
 struct pa_stream;
 struct pa_threaded_mainloop;
 struct pa_time_event;
+struct timeval;
 
 namespace wuxo {
 
@@ -36,8 +38,8 @@ namespace wuxo {
 //
 // Everything that talks to the server runs in a thread of libpulse's own, so
 // connecting, a server that stalls or one that goes away never hold up the
-// caller. A lost server is looked for again a few times a second, and the
-// voices come back with it.
+// caller. A lost server, or one that does not answer in time, is looked for
+// again a few times a second, and the voices come back with it.
 class Klangserver {
 public:
     // Called in the server's thread, whenever the server becomes reachable
@@ -57,6 +59,10 @@ public:
     // an effect, nothing is played.
     void Spiele(const QString& Datei);
 
+    // Whether effects are wanted: the voices open while they are, and close
+    // once they have played out while they are not. Returns at once.
+    void Schalte(bool an);
+
 private:
     using Uhr = std::chrono::steady_clock;
 
@@ -66,8 +72,11 @@ private:
         Uhr::time_point freiAb{};
     };
 
+    void Wecke();
     void Verbinde();
+    void GleicheStimmenAb();
     void ErzeugeStimmen();
+    void SchliesseStimmen();
     void Verloren();
     void Trenne();
     void PlaneNeuenVersuch();
@@ -77,6 +86,8 @@ private:
     static void KontextZustand(pa_context* kontext, void* selbst);
     static void StromZustand(pa_stream* strom, void* selbst);
     static void NachVerlust(pa_mainloop_api* api, void* selbst);
+    static void FristAbgelaufen(pa_mainloop_api* api, pa_time_event* ereignis, const timeval*, void* selbst);
+    static void Verklungen(pa_mainloop_api* api, pa_time_event* ereignis, const timeval*, void* selbst);
     static void Geweckt(pa_mainloop_api* api, pa_io_event* ereignis, int ende, pa_io_event_flags_t, void* selbst);
 
     std::map<QString, Effekt> effekte;
@@ -89,9 +100,12 @@ private:
     pa_mainloop_api* api;
     pa_context* kontext = nullptr;
     pa_time_event* neuerVersuch = nullptr;
+    pa_time_event* frist = nullptr;
     bool verlustGemeldet = false;
     std::optional<bool> gemeldet;
     std::array<Stimme, 3> stimmen;
+    std::atomic<bool> gewuenscht{true};
+    pa_time_event* schliessen = nullptr;
 
     // Effects on their way from the window's thread to libpulse's.
     std::array<int, 2> wecker{-1, -1};

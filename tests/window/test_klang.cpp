@@ -8,13 +8,17 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace wuxo;
@@ -107,22 +111,51 @@ private slots:
         QCOMPARE(klang.Verfuegbar(), verfuegbar);
     }
 
-    // A server that is not there at the start is reported missing, found
-    // once its socket appears, and then heard.
+    // A server that is not there at the start, or does not answer, is
+    // reported missing, found once the real one is at its socket, and then
+    // heard.
+    void FindetEinenServerDerSpaeterKommt_data()
+    {
+        QTest::addColumn<bool>("stumm");
+        QTest::newRow("no socket") << false;
+        QTest::newRow("a socket nobody answers at") << true;
+    }
+
     void FindetEinenServerDerSpaeterKommt()
     {
+        QFETCH(bool, stumm);
         const QByteArray bisher = qgetenv("PULSE_SERVER");
         QVERIFY(bisher.startsWith("unix:"));
         const QString spaeter = ordner->filePath("native");
         qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(spaeter));
         const auto zurueck = qScopeGuard([&] { qputenv("PULSE_SERVER", bisher); });
+        // Connections to it wait in its queue, taken by no one.
+        int niemand = -1;
+        const auto schliessen = qScopeGuard([&] {
+            if (niemand >= 0)
+                ::close(niemand);
+        });
+        if (stumm) {
+            niemand = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un adresse{};
+            adresse.sun_family = AF_UNIX;
+            const QByteArray pfad = QFile::encodeName(spaeter);
+            QVERIFY(std::size_t(pfad.size()) < sizeof adresse.sun_path);
+            std::copy(pfad.begin(), pfad.end(), adresse.sun_path);
+            QCOMPARE(::bind(niemand, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse), 0);
+            QCOMPARE(::listen(niemand, 8), 0);
+        }
         Klang klang(AppDatei);
         QSignalSpy meldungen(&klang, &Klang::VerfuegbarGeaendert);
         klang.Starte();
-        QTRY_COMPARE(meldungen.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(meldungen.size(), 1, 20000);
         QCOMPARE(meldungen.front().front().toBool(), false);
 
+        QFile::remove(spaeter);
         QVERIFY(QFile::link(QFile::decodeName(bisher.mid(5)), spaeter));
+        // An attempt waiting at the silent socket fails as it closes.
+        if (niemand >= 0)
+            ::close(std::exchange(niemand, -1));
         QTRY_COMPARE_WITH_TIMEOUT(meldungen.size(), 2, 2000);
         QCOMPARE(meldungen.back().front().toBool(), true);
         QTest::qWait(100);
@@ -171,7 +204,37 @@ private slots:
         QCOMPARE_LE(Einsaetze().front().DauerMs, 1100);
     }
 
+    // Turned off, the voices stay until what they hold has been heard, then
+    // leave the server; turned on again, they are back and heard.
+    void SchliesstDieStimmenWennKeinerSieBraucht()
+    {
+        Klang klang(AppDatei);
+        klang.Starte();
+        QTRY_VERIFY(klang.Verfuegbar());
+        QTRY_COMPARE(Stimmen(), 3);
+        klang.Spiele("ENDE.WAV");
+        klang.Schalte(false);
+        QTRY_COMPARE_WITH_TIMEOUT(Stimmen(), 0, 5000);
+        QCOMPARE(Einsaetze().size(), std::size_t(1));
+        QCOMPARE_GE(Einsaetze().front().DauerMs, 900);
+
+        klang.Schalte(true);
+        QTRY_COMPARE(Stimmen(), 3);
+        klang.Spiele("STEP.WAV");
+        QTRY_COMPARE_WITH_TIMEOUT(Einsaetze().size(), std::size_t(2), 2000);
+    }
+
 private:
+    // How many voices the server plays for this program.
+    static int Stimmen()
+    {
+        QProcess pactl;
+        pactl.start("pactl", {"list", "short", "sink-inputs"});
+        if (!pactl.waitForFinished(10000) || pactl.exitCode() != 0)
+            return -1;
+        return static_cast<int>(pactl.readAllStandardOutput().count('\n'));
+    }
+
     // The sounds recorded since the test began.
     std::vector<Einsatz> Einsaetze() const
     {

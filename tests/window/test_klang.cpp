@@ -6,6 +6,7 @@
 #include "window/AppPfad.h"
 #include "tests/klang/Einsaetze.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -158,9 +159,9 @@ private slots:
             ::close(std::exchange(niemand, -1));
         QTRY_COMPARE_WITH_TIMEOUT(meldungen.size(), 2, 2000);
         QCOMPARE(meldungen.back().front().toBool(), true);
-        QTest::qWait(100);
+        QTRY_COMPARE(Stimmen(), 3);
         klang.Spiele("STEP.WAV");
-        QTRY_COMPARE_WITH_TIMEOUT(Einsaetze().size(), std::size_t(1), 2000);
+        QCOMPARE(Gehoert(1, 5000), std::size_t(1));
     }
 
     // Played again and again, an effect is heard every time.
@@ -170,11 +171,10 @@ private slots:
         QSignalSpy verfuegbar(&klang, &Klang::VerfuegbarGeaendert);
         klang.Starte();
         QTRY_VERIFY(klang.Verfuegbar());
-        // The voices follow the connection closely.
-        QTest::qWait(100);
+        QTRY_COMPARE(Stimmen(), 3);
         for (int mal = 1; mal <= 30; ++mal) {
             klang.Spiele("STEP.WAV");
-            QTRY_COMPARE_WITH_TIMEOUT(Einsaetze().size(), std::size_t(mal), 2000);
+            QCOMPARE(Gehoert(mal, 5000), std::size_t(mal));
         }
     }
 
@@ -196,10 +196,10 @@ private slots:
         Klang klang(AppDatei);
         klang.Starte();
         QTRY_VERIFY(klang.Verfuegbar());
-        QTest::qWait(100);
+        QTRY_COMPARE(Stimmen(), 3);
         klang.Spiele(erst);
         klang.Spiele(dann);
-        QTRY_COMPARE_WITH_TIMEOUT(Einsaetze().size(), std::size_t(1), 3000);
+        QCOMPARE(Gehoert(1, 5000), std::size_t(1));
         QCOMPARE_GE(Einsaetze().front().DauerMs, 900);
         QCOMPARE_LE(Einsaetze().front().DauerMs, 1100);
     }
@@ -221,7 +221,7 @@ private slots:
         klang.Schalte(true);
         QTRY_COMPARE(Stimmen(), 3);
         klang.Spiele("STEP.WAV");
-        QTRY_COMPARE_WITH_TIMEOUT(Einsaetze().size(), std::size_t(2), 2000);
+        QCOMPARE(Gehoert(2, 5000), std::size_t(2));
     }
 
 private:
@@ -233,6 +233,20 @@ private:
         if (!pactl.waitForFinished(10000) || pactl.exitCode() != 0)
             return -1;
         return static_cast<int>(pactl.readAllStandardOutput().count('\n'));
+    }
+
+    // The sounds heard once there are `anzahl`, or after `ms` of the clock:
+    // QTRY counts its steps, and one look at a recording can take far longer
+    // than a step on a busy machine.
+    std::size_t Gehoert(std::size_t anzahl, int ms) const
+    {
+        const QDeadlineTimer frist(ms);
+        std::size_t gehoert = Einsaetze().size();
+        while (gehoert < anzahl && !frist.hasExpired()) {
+            QTest::qWait(20);
+            gehoert = Einsaetze().size();
+        }
+        return gehoert;
     }
 
     // The sounds recorded since the test began.

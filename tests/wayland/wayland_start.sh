@@ -65,8 +65,9 @@ for skala in 1 2; do
 
   "$programm" >"$arbeit/ausgabe" 2>&1 &
   spiel_pid=$!
-  # Each look takes a screenshot and two measurements: bounded by the clock.
-  frist=$((SECONDS + 30))
+  # Each look takes a screenshot and two measurements: bounded by the clock,
+  # with room for a sanitizer build's start on a busy machine.
+  frist=$((SECONDS + 60))
   until schiesse_und_pruefe "$skala"; do
     [ "$SECONDS" -lt "$frist" ] ||
       scheitere "no painted window at scale $skala: $(cat "$arbeit/befund" 2>/dev/null)"

@@ -39,10 +39,20 @@ bool Spielbrett::Minimiert() const
 
 QRect Spielbrett::Zellrechteck(std::int16_t X, std::int16_t Y) const
 {
-    const Pixelspanne waagerecht = Zellspanne(X, raster.zellBreite, raster.pixelProPixel);
-    const Pixelspanne senkrecht = Zellspanne(Y, raster.zellHoehe, raster.pixelProPixel);
-    return QRect(waagerecht.anfang, senkrecht.anfang, waagerecht.ende - waagerecht.anfang,
-                 senkrecht.ende - senkrecht.anfang);
+    const auto x = static_cast<std::size_t>(X);
+    const auto y = static_cast<std::size_t>(Y);
+    if (X < 0 || Y < 0 || x + 1 >= raster.kantenX.size() || y + 1 >= raster.kantenY.size())
+        return {};
+    return QRect(QPoint(raster.kantenX[x], raster.kantenY[y]), QPoint(raster.kantenX[x + 1] - 1, raster.kantenY[y + 1] - 1));
+}
+
+std::vector<int> Spielbrett::Kanten(std::int16_t anzahl, std::int16_t zellmass) const
+{
+    // Cell i ends where cell i + 1 begins.
+    std::vector<int> kanten;
+    for (int zelle = 0; zelle <= anzahl + 1; ++zelle)
+        kanten.push_back(Zellspanne(static_cast<std::int16_t>(zelle), zellmass, raster.pixelProPixel).anfang);
+    return kanten;
 }
 
 void Spielbrett::SkaliereSpielfeld()
@@ -88,6 +98,8 @@ void Spielbrett::ZeichneHintergrund()
     // The grid of the level now played, its spare column and row included.
     raster.spalten = zustand.AnzahlSpalten;
     raster.zeilen = zustand.AnzahlZeilen;
+    raster.kantenX = Kanten(raster.spalten, raster.zellBreite);
+    raster.kantenY = Kanten(raster.zeilen, raster.zellHoehe);
     const auto zellen = static_cast<std::size_t>(std::max(raster.spalten + 1, 0) * std::max(raster.zeilen + 1, 0));
     schichten.resize(zellen);
     // Cleared rather than replaced, each cell keeps its room for tiles.
@@ -103,35 +115,34 @@ void Spielbrett::SpielFeldRefresh()
     // no requests of their own.
     ZeichneHintergrund();
     const bool schlange = !Minimiert();
-    const auto lege = [this](Kachel kachel, std::int16_t x, std::int16_t y) {
-        if (std::vector<Kachel>* zelle = Schichten(x, y))
-            zelle->push_back(kachel);
-    };
-    for (std::int16_t x = 0; x < zustand.AnzahlSpalten; ++x) {
-        for (std::int16_t y = 0; y < zustand.AnzahlZeilen; ++y) {
+    // The grid was just set to the game's, its cells lie column by column.
+    auto zelle = schichten.begin();
+    for (std::int16_t x = 0; x < zustand.AnzahlSpalten; ++x, ++zelle) {
+        for (std::int16_t y = 0; y < zustand.AnzahlZeilen; ++y, ++zelle) {
             switch (zustand.Spielfeld(x, y)) {
             case Rechts:
             case Links:
             case Unten:
             case Oben:
                 if (schlange)
-                    lege(Kachel::Koerper, x, y);
+                    zelle->push_back(Kachel::Koerper);
                 break;
             case Futter:
-                lege(Kachel::Futter, x, y);
+                zelle->push_back(Kachel::Futter);
                 break;
             case Hindernis:
-                lege(Kachel::Hindernis, x, y);
+                zelle->push_back(Kachel::Hindernis);
                 break;
             default:
                 break;
             }
-            if (schlange && x == zustand.KopfX && y == zustand.KopfY)
-                lege(Kachel::Kopf, x, y);
-            if (schlange && x == zustand.SchwanzX && y == zustand.SchwanzY)
-                lege(Kachel::Schwanz, x, y);
         }
     }
+    // The tail over the head, both over what their cells hold.
+    if (schlange && zustand.ImSpielbereich(zustand.KopfX, zustand.KopfY))
+        Schichten(zustand.KopfX, zustand.KopfY)->push_back(Kachel::Kopf);
+    if (schlange && zustand.ImSpielbereich(zustand.SchwanzX, zustand.SchwanzY))
+        Schichten(zustand.SchwanzX, zustand.SchwanzY)->push_back(Kachel::Schwanz);
     ZeigeStandardzeiger();
 }
 
@@ -203,21 +214,14 @@ void Spielbrett::ZeigeNeu(const QRect& geraetepixel)
     update(logisch);
 }
 
-std::pair<int, int> Spielbrett::Zellen(int von, int bis, std::int16_t zellmass, std::int16_t anzahl) const
+std::pair<int, int> Spielbrett::Zellen(int von, int bis, const std::vector<int>& kanten)
 {
-    if (zellmass <= 0 || anzahl < 0)
+    if (kanten.size() < 2)
         return {0, -1};
-    // A guess from the cell's width in device pixels, then set right by the
-    // one rule that places the edges.
-    const double breite = zellmass * raster.pixelProPixel / TwipsProPixel;
-    int erste = std::clamp(static_cast<int>(von / breite) - 1, 0, int{anzahl});
-    int letzte = std::clamp(static_cast<int>(bis / breite) + 1, 0, int{anzahl});
-    const auto spanne = [&](int zelle) { return Zellspanne(static_cast<std::int16_t>(zelle), zellmass, raster.pixelProPixel); };
-    while (erste < anzahl && spanne(erste).ende <= von)
-        ++erste;
-    while (letzte > 0 && spanne(letzte).anfang > bis)
-        --letzte;
-    return {erste, letzte};
+    // The first cell that ends after `von`, the last that begins at `bis` or before.
+    const auto erste = std::upper_bound(kanten.begin() + 1, kanten.end(), von) - (kanten.begin() + 1);
+    const auto letzte = std::upper_bound(kanten.begin(), kanten.end() - 1, bis) - kanten.begin() - 1;
+    return {static_cast<int>(erste), static_cast<int>(letzte)};
 }
 
 void Spielbrett::Male(QPainter& maler, const QRegion& geraetebereich)
@@ -231,8 +235,8 @@ void Spielbrett::Male(QPainter& maler, const QRegion& geraetebereich)
         for (const QRect& rest : QRegion(bereich) - QRect(QPoint(), grundGroesse))
             maler.fillRect(rest, palette().window());
 
-        const auto [ersteSpalte, letzteSpalte] = Zellen(bereich.left(), bereich.right(), raster.zellBreite, raster.spalten);
-        const auto [ersteZeile, letzteZeile] = Zellen(bereich.top(), bereich.bottom(), raster.zellHoehe, raster.zeilen);
+        const auto [ersteSpalte, letzteSpalte] = Zellen(bereich.left(), bereich.right(), raster.kantenX);
+        const auto [ersteZeile, letzteZeile] = Zellen(bereich.top(), bereich.bottom(), raster.kantenY);
         for (int x = ersteSpalte; x <= letzteSpalte; ++x) {
             for (int y = ersteZeile; y <= letzteZeile; ++y) {
                 const auto X = static_cast<std::int16_t>(x);

@@ -58,7 +58,8 @@ public:
     // What the board shows, in device pixels, drawn afresh; null while there
     // is nothing to draw on.
     QImage Bild();
-    // The device pixels of the board that cell (X, Y) covers.
+    // The device pixels of the board that cell (X, Y) covers; empty for a
+    // cell off the grid.
     QRect Zellrechteck(std::int16_t X, std::int16_t Y) const;
     // The tile as drawn into a cell of `groesse` device pixels.
     const QImage& Kachelbild(Kachel kachel, QSize groesse) { return kacheln.Bild(kachel, groesse); }
@@ -78,6 +79,9 @@ private:
         qreal pixelProPixel = 1.0;
         std::int16_t spalten = 0;
         std::int16_t zeilen = 0;
+        // Where each cell begins in device pixels, and where the last ends.
+        std::vector<int> kantenX;
+        std::vector<int> kantenY;
     };
 
     bool Minimiert() const;
@@ -91,7 +95,9 @@ private:
     // Lays the background within `grund`, or the window's colour without one.
     void LegeGrund(QPainter& maler, const QRect& grund);
     // The columns or rows whose cells reach into device pixels [von, bis].
-    std::pair<int, int> Zellen(int von, int bis, std::int16_t zellmass, std::int16_t anzahl) const;
+    static std::pair<int, int> Zellen(int von, int bis, const std::vector<int>& kanten);
+    // The cell edges along an axis of `anzahl` cells and the spare one.
+    std::vector<int> Kanten(std::int16_t anzahl, std::int16_t zellmass) const;
 
     const Spielzustand& zustand;
     Kachelsatz kacheln;

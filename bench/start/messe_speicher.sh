@@ -21,25 +21,15 @@
 #   bench/start/messe_speicher.sh build/test
 set -euo pipefail
 
-bau=$(realpath "${1:?usage: $0 BUILD_DIR [RUNS]}")
+# shellcheck disable=SC2034 # the usage line, read by vorspann.sh
+aufruf="BUILD_DIR [RUNS]"
+source "$(dirname "$(realpath "$0")")/vorspann.sh"
 durchlaeufe=${2:-3}
-hier=$(dirname "$(realpath "$0")")
-spiel=$bau/bin/wuxo
-referenz=$bau/bin/referenz
-source "$hier/../../tests/xsitzung.sh"
-source "$hier/../../tests/pulsesitzung.sh"
-
-for programm in "$spiel" "$referenz"; do
-  [ -x "$programm" ] || fehler "$programm is missing: cmake --build $bau --target wuxo referenz"
-done
 
 starte_xvfb 1920x1080x24
 starte_pulseaudio
 
-median() { sort -g | awk '{ wert[NR] = $1 } END { print (NR % 2) ? wert[(NR + 1) / 2] : (wert[NR / 2] + wert[NR / 2 + 1]) / 2 }'; }
 kib() { awk -v feld="$2:" '$1 == feld { print $2 }' "/proc/$1/status"; }
-cpu_ticks() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
-jetzt_ms() { date +%s%3N; }
 
 # The program $1 has used no CPU for half a second: it has drawn what it was
 # asked to.
@@ -90,7 +80,6 @@ for groesse in "1920 1080" "3840 2160" "8000 8000"; do
     miss_fenster "$spiel" Wuxo "$groesse" "$arbeit/wuxo"
     miss_fenster "$referenz" Referenz "$groesse" "$arbeit/referenz"
   done
-  medianzeile() { for spalte in 1 2 3; do cut -d' ' -f$spalte "$1" | median; done | paste -sd' '; }
   awk -v wuxo="$(medianzeile "$arbeit/wuxo")" -v referenz="$(medianzeile "$arbeit/referenz")" \
     -v fenster="${groesse/ /x}" 'BEGIN {
     split(wuxo, w, " "); split(referenz, r, " ")

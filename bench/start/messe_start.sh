@@ -19,18 +19,12 @@
 #   bench/start/messe_start.sh build/test
 set -euo pipefail
 
-bau=$(realpath "${1:?usage: $0 BUILD_DIR [RUNS] [CPU_RUNS]}")
+# shellcheck disable=SC2034 # the usage line, read by vorspann.sh
+aufruf="BUILD_DIR [RUNS] [CPU_RUNS]"
+hier=$(dirname "$(realpath "$0")")
+source "$hier/vorspann.sh"
 durchlaeufe=${2:-15}
 cpu_durchlaeufe=${3:-5}
-hier=$(dirname "$(realpath "$0")")
-spiel=$bau/bin/wuxo
-referenz=$bau/bin/referenz
-source "$hier/../../tests/xsitzung.sh"
-source "$hier/../../tests/pulsesitzung.sh"
-
-for programm in "$spiel" "$referenz"; do
-  [ -x "$programm" ] || fehler "$programm is missing: cmake --build $bau --target wuxo referenz"
-done
 
 # What the measuring needs besides what the project's own build needs.
 "$hier/../../scripts/install-deps" test gcc libx11-dev time
@@ -44,8 +38,6 @@ fi
 # A flat black root window, so that a window not yet painted reads as blank.
 starte_xvfb 1920x1080x24 -br
 starte_pulseaudio
-
-median() { sort -g | awk '{ wert[NR] = $1 } END { print (NR % 2) ? wert[(NR + 1) / 2] : (wert[NR / 2] + wert[NR / 2 + 1]) / 2 }'; }
 
 # ---------------------------------------------------------------- start-up and memory
 
@@ -68,7 +60,6 @@ for _ in $(seq "$durchlaeufe"); do
   miss_start "$arbeit/wuxo" Wuxo "$spiel"
   miss_start "$arbeit/referenz" Referenz "$referenz"
 done
-medianzeile() { for spalte in 1 2 3; do cut -d' ' -f$spalte "$1" | median; done | paste -sd' '; }
 awk -v wuxo="$(medianzeile "$arbeit/wuxo")" -v referenz="$(medianzeile "$arbeit/referenz")" 'BEGIN {
   split(wuxo, w, " "); split(referenz, r, " ")
   printf "  %-10s %10s %12s %8s\n", "", "start ms", "peak MiB", "CPU ms"
@@ -79,8 +70,6 @@ awk -v wuxo="$(medianzeile "$arbeit/wuxo")" -v referenz="$(medianzeile "$arbeit/
 
 # ---------------------------------------------------------------- CPU during a "Profi" game
 
-cpu_ticks() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
-jetzt_ms() { date +%s%3N; }
 fenster_mit_titel() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 
 # One game: prints "WUXO_TICKS XVFB_TICKS PULSE_TICKS MESSZEIT_MS SPIELENDE_MS",

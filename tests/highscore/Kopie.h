@@ -46,7 +46,7 @@ public:
         QDeadlineTimer bis(frist);
         while (!prozess.canReadLine()) {
             if (bis.hasExpired() || !prozess.waitForReadyRead(static_cast<int>(bis.remainingTime())))
-                return "keine Antwort von " + name.toUtf8() + " (" + prozess.readAllStandardError() + ")";
+                return "no answer from " + name.toUtf8() + " (" + prozess.readAllStandardError() + ")";
         }
         return prozess.readLine().trimmed();
     }

@@ -12,12 +12,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
+#include <latch>
 #include <memory>
+#include <thread>
 
 using wuxo::Bestenliste;
 using wuxo::Eintrag;
@@ -539,6 +543,28 @@ private slots:
             QTest::mouseClick(Knopf(dialog, 1), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(speicher::Gespeichert(), nachher);
+    }
+
+    // Another copy is inside its save as the program ends, and keeps the
+    // lock longer than a player waits at "&OK": the entry waits for it.
+    void bewahrtDenEintragNachDerSperreEinerAnderenKopie()
+    {
+        speicher::Speichere(speicher::voll);
+        Hitliste dialog("8");
+        Zeige(dialog);
+        Tippe(dialog.focusWidget(), "Fritz");
+        std::latch gesperrt(1);
+        std::thread andereKopie([&gesperrt] {
+            QLockFile sperre(wuxo::Einstellungsdatei::Sperrdatei());
+            sperre.lock();
+            gesperrt.count_down();
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        });
+        gesperrt.wait();
+        dialog.Bewahre();
+        andereKopie.join();
+        QCOMPARE(speicher::Gespeichert(),
+                 Bestenliste({{{"Anna", "9"}, {"Fritz", "8"}, {"Bert", "7"}, {"Cleo", "5"}, {"Dora", "3"}}}));
     }
 
     void symbolVomHauptfenster()

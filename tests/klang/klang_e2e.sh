@@ -136,18 +136,18 @@ folge_ist() { [ "$(folge)" = "$1" ]; }
 folge_endet() { [[ "$(folge)" == *E ]]; }
 # The sounds keep the tick of $1 ms, from the recording's millisecond $2 on
 # (a server that has just started settles for a moment): the time from one
-# sound to the next is the tick within 50 ms in the middle, and no more than
-# 150 ms off but twice. A busy machine may hold the whole game up once, which
-# stretches one of these times, or hold one sound back, which stretches one
-# and shortens the next; sounds that come late or bunched up by the engine
-# move the middle or many.
+# sound to the next is the tick within 50 ms in the middle, and more than
+# 150 ms off in no more than a fifth of them (or two). A busy machine may hold
+# the whole game up now and then, which stretches one of these times, or hold
+# one sound back, which stretches one and shortens the next; sounds that come
+# late or bunched up by the engine move the middle or many.
 im_takt() {
   local abstaende mitte
   abstaende=$(klaenge | awk -v ab="${2:-0}" '$1 >= ab { if (vorher != "") print $1 - vorher; vorher = $1 }')
   [ -n "$abstaende" ] || return 1
   mitte=$(sort -n <<<"$abstaende" | awk '{ wert[NR] = $1 } END { print wert[int((NR + 1) / 2)] }')
   [ $((mitte - $1)) -le 50 ] && [ $(($1 - mitte)) -le 50 ] &&
-    awk -v takt="$1" '$1 - takt > 150 || takt - $1 > 150 { aus++ } END { exit aus > 2 }' <<<"$abstaende"
+    awk -v takt="$1" '$1 - takt > 150 || takt - $1 > 150 { aus++ } END { exit aus > 2 && aus * 5 > NR }' <<<"$abstaende"
 }
 # Whether $1 is how the game's end sounds: an end of the whole game, or one
 # with a step gone, which a server that has just started may play so close

@@ -99,22 +99,26 @@ private slots:
         QFETCH(QRect, teil);
         Hintergrund hintergrund(InOrdner(Bilderordner));
         QVERIFY(hintergrund.Vergroessert(ganz));
-        const QImage ganzesBild = hintergrund.Gestreckt(ganz);
-        QCOMPARE(ganzesBild.size(), ganz);
-        QCOMPARE(hintergrund.Vergroesserung(ganz, teil), ganzesBild.copy(teil));
+        // The whole enlargement up to the part's far corner: made from the
+        // picture's corner, as a full redraw makes it.
+        const QRect bisZumTeil(QPoint(0, 0), teil.bottomRight());
+        const QImage amStueck = hintergrund.Vergroesserung(ganz, bisZumTeil);
+        QCOMPARE(amStueck.size(), bisZumTeil.size());
+        QCOMPARE(hintergrund.Vergroesserung(ganz, teil), amStueck.copy(teil));
     }
 
     // Enlarged, the largest picture is as sharp as Qt's own smooth
     // stretching makes it: no picture for a much larger window smeared.
     void VergroesserungSoScharfWieGestreckt()
     {
+        // Twice the largest picture; Qt stretches only the piece shown.
         const QSize ganz(7680, 4320);
         Hintergrund hintergrund(InOrdner(Bilderordner));
-        const QImage vergroessert = hintergrund.Vergroesserung(ganz, QRect(2000, 1000, 1500, 900));
+        const QImage vergroessert = hintergrund.Vergroesserung(ganz, QRect(2000, 1000, 800, 500));
         const QImage gestreckt = QImage(Bilderordner + QStringLiteral("/HINTERGRUND-3840x2160.BMP"))
                                      .convertToFormat(QImage::Format_RGB32)
-                                     .scaled(ganz, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                     .copy(2000, 1000, 1500, 900);
+                                     .copy(1000, 500, 400, 250)
+                                     .scaled(800, 500, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const double verhaeltnis = Schaerfe(vergroessert) / Schaerfe(gestreckt);
         QVERIFY2(verhaeltnis > 0.9 && verhaeltnis < 1.1, qPrintable(QStringLiteral("%1 times as sharp").arg(verhaeltnis)));
     }

@@ -85,7 +85,7 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, 
     // choice kept across the times it is not.
     connect(mm_Datei_Sound, &QAction::triggered, this, [this](bool an) {
         soundGewuenscht = an;
-        klang.Schalte(an);
+        SchalteKlang();
     });
     connect(&klang, &Klang::VerfuegbarGeaendert, this, [this](bool verfuegbar) {
         mm_Datei_Sound->setEnabled(verfuegbar);
@@ -94,8 +94,8 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, 
     if (gemerkt.Sound()) {
         soundGewuenscht = *gemerkt.Sound();
         mm_Datei_Sound->setChecked(soundGewuenscht);
-        klang.Schalte(soundGewuenscht);
     }
+    SchalteKlang();
     // The steering keys reach the game whatever has the focus in this window.
     qApp->installEventFilter(this);
     // A desktop session that ends first asks its programs to keep what they
@@ -199,6 +199,7 @@ void Hauptfenster::NeuesSpiel()
     mm_Datei_Anhalfen->setEnabled(true);
     mm_Datei_HitList->setEnabled(false);
     spielZuEnde = false;
+    SchalteKlang();
     // A board whose head ended off the grid is never played on: set it up.
     if (!spiel.FeldWeiterspielbar())
         spiel.InitSpielfeld();
@@ -388,6 +389,7 @@ void Hauptfenster::Spielende()
     spielZuEnde = true;
     BeschreibeBrett();
     PlaySound("ENDE.WAV");
+    SchalteKlang();
     // Made before pending events run: a logout among them keeps the score.
     Hitliste dialog(Text(Laengentext(punkte)), this);
     offeneHitliste = &dialog;
@@ -398,6 +400,15 @@ void Hauptfenster::Spielende()
     mm_Datei_HitList->setEnabled(true);
     mm_Datei_Neues->setEnabled(true);
     mm_Datei_Anhalfen->setEnabled(false);
+}
+
+// The sound server's voices are kept only while a game is on, paused or
+// not, with "Sound" chosen: a window left open between games costs the
+// server nothing. A new game's first sound is a tick away, time enough to
+// open them again; the end sound is heard out before they close.
+void Hauptfenster::SchalteKlang()
+{
+    klang.Schalte(soundGewuenscht && mm_Datei_Anhalfen->isEnabled() && !spielZuEnde);
 }
 
 } // namespace wuxo

@@ -53,6 +53,7 @@ private:
     void BaueMenue();
     void WaehleStufe(QAction* eintrag, const Spielstaerke& stufe);
     void NeuesSpiel();
+    void SchalteKlang();
     void AnhaltenOderFortsetzen();
     void ZeigeBestenliste();
     void ZeigeModal(QDialog& dialog);

@@ -171,6 +171,10 @@ void Klangserver::StromZustand(pa_stream* strom, void* selbst)
 {
     auto& server = *static_cast<Klangserver*>(selbst);
     const pa_stream_state_t zustand = pa_stream_get_state(strom);
+    if (zustand == PA_STREAM_READY) {
+        for (const Effekt* effekt : std::exchange(server.ausstehend, {}))
+            server.Schreibe(*effekt);
+    }
     // A voice the server dropped (it stalled too long, or was restarted
     // under it) comes back with a fresh connection.
     if ((zustand == PA_STREAM_FAILED || zustand == PA_STREAM_TERMINATED) && !std::exchange(server.verlustGemeldet, true))
@@ -266,6 +270,7 @@ void Klangserver::SchliesseStimmen()
         api->time_free(schliessen);
         schliessen = nullptr;
     }
+    ausstehend.clear();
     for (Stimme& stimme : stimmen) {
         if (!stimme.strom)
             continue;
@@ -346,9 +351,9 @@ void Klangserver::Geweckt(pa_mainloop_api*, pa_io_event*, int ende, pa_io_event_
         const std::lock_guard sperre(server.warteschlangeSperre);
         effekte.swap(server.warteschlange);
     }
+    server.GleicheStimmenAb();
     for (const Effekt* effekt : effekte)
         server.Schreibe(*effekt);
-    server.GleicheStimmenAb();
 }
 
 void Klangserver::Schreibe(const Effekt& effekt)
@@ -373,6 +378,11 @@ void Klangserver::Schreibe(const Effekt& effekt)
     if (frei) {
         pa_stream_write(frei->strom, effekt.Proben.data(), bytes, Behalten, 0, PA_SEEK_RELATIVE);
         frei->freiAb = std::max(jetzt, frei->freiAb) + dauer;
+    } else if (ausstehend.size() < stimmen.size() && std::ranges::any_of(stimmen, [](const Stimme& stimme) {
+                   return stimme.strom && pa_stream_get_state(stimme.strom) == PA_STREAM_CREATING;
+               })) {
+        // The voices open as a game starts; its first sound waits for them.
+        ausstehend.push_back(&effekt);
     }
 }
 

@@ -105,6 +105,8 @@ private:
     std::optional<bool> gemeldet;
     std::array<Stimme, 3> stimmen;
     std::atomic<bool> gewuenscht{true};
+    // Effects that came while the voices were still opening.
+    std::vector<const Effekt*> ausstehend;
     pa_time_event* schliessen = nullptr;
 
     // Effects on their way from the window's thread to libpulse's.

@@ -205,7 +205,8 @@ private slots:
     }
 
     // Turned off, the voices stay until what they hold has been heard, then
-    // leave the server; turned on again, they are back and heard.
+    // leave the server; turned on again, they are back, and an effect asked
+    // for at once waits for them.
     void SchliesstDieStimmenWennKeinerSieBraucht()
     {
         Klang klang(AppDatei);
@@ -219,9 +220,9 @@ private slots:
         QCOMPARE_GE(Einsaetze().front().DauerMs, 900);
 
         klang.Schalte(true);
-        QTRY_COMPARE(Stimmen(), 3);
         klang.Spiele("STEP.WAV");
         QCOMPARE(Gehoert(2, 5000), std::size_t(2));
+        QCOMPARE(Stimmen(), 3);
     }
 
 private:

@@ -37,16 +37,17 @@ namespace {
 using Uhr = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// Listens at the monitor of the default sink in blocks of about 1.5 ms, and
-// notes when the first sample above the noise floor arrives.
+// Listens at the monitor of the default sink in blocks of the given number
+// of samples, and notes when the first sample above the noise floor arrives.
 class Lauscher {
 public:
-    Lauscher()
+    explicit Lauscher(std::size_t proben)
+        : blockProben(proben)
     {
         const pa_sample_spec format{PA_SAMPLE_S16LE, Abtastrate, 1};
         pa_buffer_attr puffer{};
         puffer.maxlength = static_cast<std::uint32_t>(-1);
-        puffer.fragsize = sizeof(Block);
+        puffer.fragsize = static_cast<std::uint32_t>(blockProben * sizeof(std::int16_t));
         int fehler = 0;
         strom = pa_simple_new(nullptr, "bench_klang", PA_STREAM_RECORD, "@DEFAULT_MONITOR@", "Lauscher", &format,
                               nullptr, &puffer, &fehler);
@@ -89,23 +90,22 @@ public:
 private:
     static constexpr int Abtastrate = 44100;
     static constexpr int Schwelle = 32;
-    using Block = std::int16_t[64];
 
     void Lies()
     {
-        Block block;
+        std::vector<std::int16_t> block(blockProben);
         while (laeuft) {
             int fehler = 0;
-            if (pa_simple_read(strom, block, sizeof block, &fehler) < 0)
+            if (pa_simple_read(strom, block.data(), block.size() * sizeof(std::int16_t), &fehler) < 0)
                 return;
             const auto angekommen = Uhr::now();
-            for (std::size_t i = 0; i < std::size(block); ++i) {
+            for (std::size_t i = 0; i < block.size(); ++i) {
                 if (std::abs(block[i]) <= Schwelle)
                     continue;
                 zuletztLaut = angekommen;
                 // The block arrived whole: its sample i sounded as long
                 // before as the samples after it take to play.
-                const auto nachlauf = std::chrono::microseconds((std::size(block) - i) * 1'000'000 / Abtastrate);
+                const auto nachlauf = std::chrono::microseconds((block.size() - i) * 1'000'000 / Abtastrate);
                 if (wartet.exchange(false))
                     erster = angekommen - nachlauf;
                 break;
@@ -113,6 +113,7 @@ private:
         }
     }
 
+    std::size_t blockProben;
     pa_simple* strom;
     std::thread leser;
     std::atomic<bool> laeuft{true};
@@ -133,7 +134,7 @@ double Median(std::vector<double> werte)
 void BM_ErsterTon(benchmark::State& state)
 {
     static wuxo::Klang klang(wuxo::AppDatei);
-    static Lauscher lauscher;
+    Lauscher lauscher(static_cast<std::size_t>(state.range(0)));
     klang.Starte();
     for (const auto bis = Uhr::now() + 5s; !klang.Verfuegbar() && Uhr::now() < bis;)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
@@ -168,7 +169,12 @@ void BM_ErsterTon(benchmark::State& state)
     state.counters["Klang_durch_paplay"] = Median(eigene) / Median(boeden);
     state.counters["Klang_ms_hoechstens"] = *std::max_element(eigene.begin(), eigene.end()) * 1e3;
 }
-BENCHMARK(BM_ErsterTon)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+// Listening in blocks of 64 samples (1.5 ms) keeps the server's cycle that
+// short: PipeWire runs its graph at the pace of the shortest latency any
+// client asks for, as a program with a need for speed beside the game would.
+// In blocks of 2048 (46 ms) the listener leaves the pace to the game, as when
+// it plays alone; each block's samples are reckoned back from its arrival.
+BENCHMARK(BM_ErsterTon)->Arg(64)->Arg(2048)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 } // namespace
 

@@ -403,9 +403,9 @@ void Hauptfenster::Spielende()
 }
 
 // The sound server's voices are kept only while a game is on, paused or
-// not, with "Sound" chosen: a window left open between games costs the
-// server nothing. A new game's first sound is a tick away, time enough to
-// open them again; the end sound is heard out before they close.
+// not, with "Sound" chosen, and a few seconds after: a window left open
+// between games soon costs the server nothing. A new game's first sound is
+// a tick away, time enough to open them again.
 void Hauptfenster::SchalteKlang()
 {
     klang.Schalte(soundGewuenscht && mm_Datei_Anhalfen->isEnabled() && !spielZuEnde);

@@ -42,9 +42,9 @@ public:
     void Spiele(const QString& Datei);
 
     // Whether effects are wanted at all (they are at first). While they are
-    // not, the server's voices close once what they hold has played out, so
-    // neither the server nor the game wakes up for them; they open again
-    // when effects are wanted.
+    // not, the server's voices close a few seconds after what they hold has
+    // played out, so neither the server nor the game wakes up for them; they
+    // open again when effects are wanted.
     void Schalte(bool an);
 
 signals:

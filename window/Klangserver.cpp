@@ -40,8 +40,10 @@ constexpr pa_usec_t Wiederholung = 300 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t Verbindungsfrist = 5 * PA_USEC_PER_SEC;
 
 // How long voices that are no longer wanted stay open after the last effect
-// written to them should have ended: the server may still hold its end.
-constexpr auto Nachklang = 1s;
+// written to them should have ended: the server may still hold its end, and
+// a game started again soon finds them open. Opening them costs PipeWire's
+// session manager more than keeping them for a few seconds.
+constexpr auto Nachklang = 10s;
 
 std::uint32_t Bytes(const pa_sample_spec& format, std::chrono::microseconds dauer)
 {

@@ -60,7 +60,8 @@ public:
     void Spiele(const QString& Datei);
 
     // Whether effects are wanted: the voices open while they are, and close
-    // once they have played out while they are not. Returns at once.
+    // a few seconds after they have played out while they are not. Returns
+    // at once.
     void Schalte(bool an);
 
 private:

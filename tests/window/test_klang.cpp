@@ -215,7 +215,7 @@ private slots:
         QTRY_COMPARE(Stimmen(), 3);
         klang.Spiele("ENDE.WAV");
         klang.Schalte(false);
-        QTRY_COMPARE_WITH_TIMEOUT(Stimmen(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Stimmen(), 0, 20000);
         QCOMPARE(Einsaetze().size(), std::size_t(1));
         QCOMPARE_GE(Einsaetze().front().DauerMs, 900);
 

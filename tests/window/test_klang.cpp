@@ -36,7 +36,7 @@ private slots:
         ordner = std::make_unique<QTemporaryDir>();
         QVERIFY(ordner->isValid());
         aufnahme = qEnvironmentVariable("WUXO_AUFNAHME");
-        QVERIFY2(!aufnahme.isEmpty(), "WUXO_AUFNAHME fehlt: mit tests/klang/mit_klangserver.sh starten");
+        QVERIFY2(!aufnahme.isEmpty(), "WUXO_AUFNAHME is missing: run it through tests/klang/mit_klangserver.sh");
         beginn = QFileInfo(aufnahme).size() & ~qint64{1};
     }
 

@@ -160,6 +160,14 @@ ist_spielende() {
   done
   return 1
 }
+# Whether the game was heard whole but for its last step, which came so late
+# that it is heard within the end sound: the end then comes two ticks of $1 ms
+# after the step before it. A server held up for a moment merges two late
+# steps the same way, but an end with a step in it still sounds like the end.
+letzter_schritt_im_ende() {
+  [ "$(folge)" = "${ganzes_spiel%SE}E" ] &&
+    klaenge | tail -2 | awk -v takt="$1" 'NR == 1 { schritt = $1 } END { exit !($1 - schritt > 2 * takt - 150) }'
+}
 # The sounds heard from the second on: the recording of a server that has
 # just started may begin in the middle of the first.
 folge_ab_zweitem() { folge | cut -c2-; }
@@ -228,7 +236,9 @@ spiele_fall() {
       endet $anfaenger_ms
       warte_auf_den_nachklang
       if [ "$klang" = an ]; then
-        warte 5 folge_ist "$ganzes_spiel" || fall_fehler "heard \"$(folge)\" instead of \"$ganzes_spiel\""
+        warte 5 folge_endet || fall_fehler "the end is not heard"
+        folge_ist "$ganzes_spiel" || letzter_schritt_im_ende 400 ||
+          fall_fehler "heard \"$(folge)\" instead of \"$ganzes_spiel\""
         im_takt 400 || fall_fehler "the sounds do not keep the 400 ms tick"
       else
         [ -z "$(folge)" ] || fall_fehler "heard \"$(folge)\" instead of nothing"

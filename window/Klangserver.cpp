@@ -6,14 +6,16 @@
 
 #include <pulse/context.h>
 #include <pulse/mainloop-api.h>
+#include <pulse/mainloop.h>
 #include <pulse/proplist.h>
 #include <pulse/stream.h>
-#include <pulse/thread-mainloop.h>
 #include <pulse/timeval.h>
 
 #include <algorithm>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -65,8 +67,8 @@ Klangserver::Klangserver(std::map<QString, Effekt> effekte_, QByteArray stromnam
     : effekte(std::move(effekte_)),
       stromname(std::move(stromname_)),
       erreichbarkeit(std::move(erreichbarkeit_)),
-      schleife(pa_threaded_mainloop_new()),
-      api(pa_threaded_mainloop_get_api(schleife))
+      schleife(pa_mainloop_new()),
+      api(pa_mainloop_get_api(schleife))
 {
     const Effekt vorbild = effekte.empty() ? Effekt{44100, 1, {}} : effekte.begin()->second;
     std::erase_if(effekte, [&](const auto& effekt) { return !GleichesFormat(effekt.second, vorbild); });
@@ -79,38 +81,72 @@ Klangserver::Klangserver(std::map<QString, Effekt> effekte_, QByteArray stromnam
     for (const auto& [name, effekt] : effekte)
         laengstesEffektBytes = std::max(laengstesEffektBytes, effekt.Proben.size() * sizeof(std::int16_t));
 
-    // The window's thread hands effects over through a pipe that libpulse's
-    // thread watches: it never waits for that thread, which may be busy
-    // with a server that stalls.
-    if (pipe(wecker.data()) == 0) {
-        for (const int ende : wecker)
-            fcntl(ende, F_SETFL, fcntl(ende, F_GETFL) | O_NONBLOCK);
-        weckruf = api->io_new(api, wecker[0], PA_IO_EVENT_INPUT, Geweckt, this);
-    } else {
+    // The window's thread hands effects over through a pipe that the
+    // server's thread watches: it never waits for that thread, which may be
+    // busy with a server that stalls. Without the pipe there is no sound.
+    if (pipe(wecker.data()) != 0) {
         wecker = {-1, -1};
+        return;
     }
+    for (const int ende : wecker)
+        fcntl(ende, F_SETFL, fcntl(ende, F_GETFL) | O_NONBLOCK);
+    weckruf = api->io_new(api, wecker[0], PA_IO_EVENT_INPUT, Geweckt, this);
+    pa_mainloop_set_poll_func(schleife, Warte, this);
 
-    pa_threaded_mainloop_set_name(schleife, "Wuxo-Klang");
     // Even the first attempt runs in the server's thread: reading the
     // client settings and the cookie is no work for the window's thread.
     pa_mainloop_api_once(api, [](pa_mainloop_api*, void* selbst) { static_cast<Klangserver*>(selbst)->Verbinde(); },
                          this);
-    pa_threaded_mainloop_start(schleife);
+    faden = std::thread([this] {
+        pthread_setname_np(pthread_self(), "Wuxo-Klang");
+        pa_mainloop_run(schleife, nullptr);
+    });
 }
 
 Klangserver::~Klangserver()
 {
-    pa_threaded_mainloop_stop(schleife);
+    if (faden.joinable()) {
+        beenden = true;
+        Wecke();
+        faden.join();
+    }
     Trenne();
     if (neuerVersuch)
         api->time_free(neuerVersuch);
     if (weckruf)
         api->io_free(weckruf);
-    pa_threaded_mainloop_free(schleife);
+    pa_mainloop_free(schleife);
     for (const int ende : wecker) {
         if (ende >= 0)
             close(ende);
     }
+}
+
+// While the voices are open, only an effect, a timer, a server that hangs up
+// or libpulse's own wish to send wake the thread; what the server sent
+// meanwhile is read whenever it wakes.
+int Klangserver::Warte(pollfd* ereignisse, unsigned long anzahl, int frist_ms, void* selbst)
+{
+    auto& server = *static_cast<Klangserver*>(selbst);
+    if (!server.NurEffekteWecken())
+        return poll(ereignisse, anzahl, frist_ms);
+    std::vector<pollfd> gedaempft(ereignisse, ereignisse + anzahl);
+    for (pollfd& ereignis : gedaempft) {
+        if (ereignis.fd != server.wecker[0])
+            ereignis.events &= ~POLLIN;
+    }
+    if (poll(gedaempft.data(), anzahl, frist_ms) < 0)
+        return -1;
+    return poll(ereignisse, anzahl, 0);
+}
+
+// The voices' own messages can wait for the next effect; the answers while
+// connecting, opening or closing them cannot.
+bool Klangserver::NurEffekteWecken() const
+{
+    return std::ranges::all_of(stimmen, [](const Stimme& stimme) {
+        return stimme.strom && pa_stream_get_state(stimme.strom) == PA_STREAM_READY;
+    });
 }
 
 void Klangserver::Verbinde()
@@ -347,6 +383,10 @@ void Klangserver::Geweckt(pa_mainloop_api*, pa_io_event*, int ende, pa_io_event_
     auto& server = *static_cast<Klangserver*>(selbst);
     char geleert[64];
     while (read(ende, geleert, sizeof geleert) > 0) {
+    }
+    if (server.beenden) {
+        pa_mainloop_quit(server.schleife, 0);
+        return;
     }
     std::vector<const Effekt*> effekte;
     {

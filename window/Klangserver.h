@@ -16,6 +16,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include <pulse/mainloop-api.h>
@@ -23,10 +24,11 @@
 
 struct pa_context;
 struct pa_io_event;
+struct pa_mainloop;
 struct pa_mainloop_api;
 struct pa_stream;
-struct pa_threaded_mainloop;
 struct pa_time_event;
+struct pollfd;
 struct timeval;
 
 namespace wuxo {
@@ -36,10 +38,15 @@ namespace wuxo {
 // that is free soonest. A voice that has played out is stopped by the server
 // until the next effect arrives, so between sounds neither side wakes up.
 //
-// Everything that talks to the server runs in a thread of libpulse's own, so
+// Everything that talks to the server runs in a thread of its own, so
 // connecting, a server that stalls or one that goes away never hold up the
 // caller. A lost server, or one that does not answer in time, is looked for
 // again a few times a second, and the voices come back with it.
+//
+// Once the voices are open, that thread wakes only for the effects handed to
+// it: what the server has to say about them (a voice started, ran dry, has
+// room again) is read when the next effect comes. A server that goes away
+// still wakes it at once.
 class Klangserver {
 public:
     // Called in the server's thread, whenever the server becomes reachable
@@ -90,6 +97,8 @@ private:
     static void FristAbgelaufen(pa_mainloop_api* api, pa_time_event* ereignis, const timeval*, void* selbst);
     static void Verklungen(pa_mainloop_api* api, pa_time_event* ereignis, const timeval*, void* selbst);
     static void Geweckt(pa_mainloop_api* api, pa_io_event* ereignis, int ende, pa_io_event_flags_t, void* selbst);
+    static int Warte(pollfd* ereignisse, unsigned long anzahl, int frist_ms, void* selbst);
+    bool NurEffekteWecken() const;
 
     std::map<QString, Effekt> effekte;
     QByteArray stromname;
@@ -97,7 +106,7 @@ private:
     pa_sample_spec format{};
     std::size_t laengstesEffektBytes = 0;
 
-    pa_threaded_mainloop* schleife;
+    pa_mainloop* schleife;
     pa_mainloop_api* api;
     pa_context* kontext = nullptr;
     pa_time_event* neuerVersuch = nullptr;
@@ -115,6 +124,8 @@ private:
     pa_io_event* weckruf = nullptr;
     std::mutex warteschlangeSperre;
     std::vector<const Effekt*> warteschlange;
+    std::atomic<bool> beenden{false};
+    std::thread faden;
 };
 
 } // namespace wuxo

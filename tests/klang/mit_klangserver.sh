@@ -4,17 +4,27 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs a test program beside a PulseAudio server of its own whose only sink
-# is recorded, the recording named to it in WUXO_AUFNAHME.
+# Runs a test program beside a sound server of its own, PulseAudio or
+# PipeWire, whose only sink is recorded, the recording named to it in
+# WUXO_AUFNAHME.
 #
-#   mit_klangserver.sh PROGRAMM [ARGUMENTE...]
+#   mit_klangserver.sh pulseaudio|pipewire PROGRAMM [ARGUMENTE...]
 set -euo pipefail
 
+server=${1:?usage: $0 pulseaudio|pipewire PROGRAMM [ARGUMENTE...]}
+shift
 hier=$(dirname "$0")
 source "$hier/../xsitzung.sh"
 source "$hier/../pulsesitzung.sh"
+source "$hier/../pipewiresitzung.sh"
+# PulseAudio first: PipeWire's clean-up forgets the pid PulseAudio's needs.
+trap 'status=$?; set +e; stoppe_pulseaudio; stoppe_pipewire; (exit $status); aufraeumen' EXIT
 
-starte_pulseaudio
+case $server in
+  pulseaudio) starte_pulseaudio ;;
+  pipewire) starte_pipewire ;;
+  *) fehler "unknown sound server \"$server\"" ;;
+esac
 export WUXO_AUFNAHME=$arbeit/aufnahme.raw
 parec -d senke.monitor --raw --format=s16le --channels=1 --rate=44100 --latency-msec=10 \
   >"$WUXO_AUFNAHME" 2>"$arbeit/parec.log" &

@@ -164,7 +164,8 @@ private slots:
         QCOMPARE(Gehoert(1, 5000), std::size_t(1));
     }
 
-    // Played again and again, an effect is heard every time.
+    // Played again and again, an effect is heard every time: more often than
+    // the voices hold it together, so the room they get back counts.
     void ErklingtJedesMal()
     {
         Klang klang(AppDatei);
@@ -172,7 +173,7 @@ private slots:
         klang.Starte();
         QTRY_VERIFY(klang.Verfuegbar());
         QTRY_COMPARE(Stimmen(), 3);
-        for (int mal = 1; mal <= 30; ++mal) {
+        for (int mal = 1; mal <= 80; ++mal) {
             klang.Spiele("STEP.WAV");
             QCOMPARE(Gehoert(mal, 5000), std::size_t(mal));
         }

@@ -112,7 +112,7 @@ QString Grund(Speicherfehler fehler)
         return Hitliste::tr("Weder HOME noch XDG_CONFIG_HOME nennt einen absoluten Ordner für Ihre "
                               "Einstellungen, daher weiß Wuxo nicht, wohin die Liste gehört.");
     case Speicherfehler::KeineDatei:
-        return Hitliste::tr("%1 ist keine gewöhnliche Datei oder ein Verweis, der auf keine zeigt.").arg(datei);
+        return Hitliste::tr("%1 ist weder eine gewöhnliche Datei noch ein Verweis auf eine.").arg(datei);
     case Speicherfehler::FremdeDatei:
         return Hitliste::tr("%1 gehört einem anderen Benutzer oder verweist auf eine Datei, die einem anderen "
                               "Benutzer gehört.")
@@ -228,7 +228,8 @@ void Hitliste::LiesListe()
     liste = gelesen.Liste;
     if (gelesen.Fehler)
         Warne(this, tr("Die Bestenliste konnte nicht gelesen werden."), *gelesen.Fehler,
-              tr("Bis dahin zeigt dieses Fenster eine leere Liste, und die gespeicherte Liste bleibt erhalten."));
+              tr("Bis der Fehler behoben ist, zeigt dieses Fenster eine leere Liste, und die gespeicherte Liste "
+                 "bleibt erhalten."));
 }
 
 void Hitliste::ZeigeListe()

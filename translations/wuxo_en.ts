@@ -1,11 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US">
+<TS version="2.1" language="en_GB">
 <context>
     <name>Befehlszeile</name>
     <message>
         <source>Wuxo, ein Schlangenspiel. Ohne Optionen öffnet es sein Fenster.</source>
-        <translation>Wuxo, a snake game. Without options it opens its window.</translation>
+        <translation>Wuxo, a snake game. Run without options to open the game window.</translation>
     </message>
     <message>
         <source>Unbekanntes Argument „%1“.</source>
@@ -48,19 +48,19 @@
     </message>
     <message>
         <source>&amp;Ende</source>
-        <translation>E&amp;xit</translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>&amp;?</source>
-        <translation>&amp;?</translation>
-    </message>
-    <message>
-        <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
         <source>I&amp;nfo</source>
-        <translation>&amp;About</translation>
+        <translation>&amp;About Wuxo</translation>
     </message>
     <message>
         <source>&amp;Spiel fortsetzen</source>
@@ -159,11 +159,11 @@
     </message>
     <message>
         <source>Weder HOME noch XDG_CONFIG_HOME nennt einen absoluten Ordner für Ihre Einstellungen, daher weiß Wuxo nicht, wohin die Liste gehört.</source>
-        <translation>Neither HOME nor XDG_CONFIG_HOME names an absolute folder for your settings, so Wuxo does not know where the list belongs.</translation>
+        <translation>Neither HOME nor XDG_CONFIG_HOME points to an absolute directory for your settings, so Wuxo does not know where to keep the list.</translation>
     </message>
     <message>
-        <source>%1 ist keine gewöhnliche Datei oder ein Verweis, der auf keine zeigt.</source>
-        <translation>%1 is not an ordinary file, or a link that points to none.</translation>
+        <source>%1 ist weder eine gewöhnliche Datei noch ein Verweis auf eine.</source>
+        <translation>%1 is neither a regular file nor a link to one.</translation>
     </message>
     <message>
         <source>%1 gehört einem anderen Benutzer oder verweist auf eine Datei, die einem anderen Benutzer gehört.</source>
@@ -179,19 +179,19 @@
     </message>
     <message>
         <source>Eine andere Wuxo-Sitzung speichert gerade, oder die Sperrdatei %1 ist übrig geblieben und lässt sich nicht entfernen.</source>
-        <translation>Another Wuxo session is saving just now, or the lock file %1 was left behind and cannot be removed.</translation>
+        <translation>Another Wuxo session is saving at the moment, or the lock file %1 was left behind and cannot be removed.</translation>
     </message>
     <message>
         <source>Bitte prüfen Sie, ob %1 eine Datei ist, die gelesen und beschrieben werden kann, und ob der Datenträger Platz hat.</source>
-        <translation>Please check that %1 is a file that can be read and written, and that the disk has room.</translation>
+        <translation>Please check that %1 is a file that can be read and written, and that the disk has free space.</translation>
     </message>
     <message>
         <source>Die Bestenliste konnte nicht gelesen werden.</source>
         <translation>The high-score list could not be read.</translation>
     </message>
     <message>
-        <source>Bis dahin zeigt dieses Fenster eine leere Liste, und die gespeicherte Liste bleibt erhalten.</source>
-        <translation>Until then this window shows an empty list, and the stored list is kept.</translation>
+        <source>Bis der Fehler behoben ist, zeigt dieses Fenster eine leere Liste, und die gespeicherte Liste bleibt erhalten.</source>
+        <translation>Until the problem is fixed, this window shows an empty list, and the stored list is left unchanged.</translation>
     </message>
     <message>
         <source>Die Bestenliste konnte nicht gespeichert werden.</source>
@@ -254,8 +254,8 @@
         <source>%1 %2 Meter lang</source>
         <comment>caption: title, length</comment>
         <translation>
-            <numerusform>%1 %2 metre long</numerusform>
-            <numerusform>%1 %2 metres long</numerusform>
+            <numerusform>%1 – %2 metre</numerusform>
+            <numerusform>%1 – %2 metres</numerusform>
         </translation>
     </message>
 </context>

@@ -231,7 +231,7 @@ void TestAssets::hilfe_data()
                                 "200 ms", "100 ms"})
         QTest::addRow("WUXO.HTML %s", begriff) << "WUXO.HTML" << QString::fromUtf8(begriff);
     for (const char* begriff : {"New Game", "Pause Game", "Resume Game", "High Scores", "Sound", "Level",
-                                "Beginner", "Advanced", "Expert", "Exit", "Help", "About", "Delete", "Cancel",
+                                "Beginner", "Advanced", "Expert", "Quit", "Help", "Contents", "About Wuxo", "Delete", "Cancel",
                                 "F1", "F2", "F3", "F4", "Ctrl+N", "Ctrl+Q", "Pause", "F11", "25 characters",
                                 "24 × 16", "40 × 30", "70 × 50", "400 ms", "200 ms", "100 ms"})
         QTest::addRow("WUXO-EN.HTML %s", begriff) << "WUXO-EN.HTML" << QString::fromUtf8(begriff);

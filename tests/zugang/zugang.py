@@ -36,11 +36,11 @@ TEXTE = {
     },
     "en": {
         "menues": ["File", "New Game", "Pause Game", "High Scores", "Sound", "Level",
-                   "Beginner", "Advanced", "Expert", "Exit", "?", "Help", "About"],
+                   "Beginner", "Advanced", "Expert", "Quit", "Help", "Contents", "About Wuxo"],
         "brett": "Board",
         "lage": lambda n: f"Beginner, {n} {'metre' if n == 1 else 'metres'} long",
         "ende": lambda n: f"Game over: Beginner, {n} {'metre' if n == 1 else 'metres'} long",
-        "titel": lambda n: f"Wuxo {n} {'metre' if n == 1 else 'metres'} long",
+        "titel": lambda n: f"Wuxo – {n} {'metre' if n == 1 else 'metres'}",
         "kopf": ["Rank", "Name", "Length"],
         "knoepfe": ["OK", "Cancel", "Delete"],
         "rang": lambda k: f"Rank {k}",
@@ -115,12 +115,16 @@ def taste(*tasten):
 def fokussiere(titel, art="NORMAL"):
     """Gives the keyboard to the program's visible window of the type `art`
     (NORMAL, DIALOG) named `titel`: no window manager does it here, and the
-    list after a game has the main window's caption."""
-    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--all", "--pid", str(pid), "--name",
-                          f"^{titel}$"], capture_output=True, text=True).stdout.split()
+    list after a game has the main window's caption. The title is compared
+    as the window's UTF-8 name: without the C library's locale for the
+    program's language, Qt's Latin-1 title garbles a caption such as
+    "Wuxo – 2 metres", which is all `xdotool search --name` reads."""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--all", "--pid", str(pid), "--name", "."],
+                         capture_output=True, text=True).stdout.split()
     for kennung in ids:
+        name = subprocess.run(["xdotool", "getwindowname", kennung], capture_output=True, text=True).stdout
         typ = subprocess.run(["xprop", "-id", kennung, "_NET_WM_WINDOW_TYPE"], capture_output=True, text=True).stdout
-        if f"_NET_WM_WINDOW_TYPE_{art}" in typ:
+        if name.rstrip("\n") == titel and f"_NET_WM_WINDOW_TYPE_{art}" in typ:
             subprocess.run(["xdotool", "windowfocus", "--sync", kennung], check=True)
             return
     fehler(f"no window \"{titel}\" of the kind {art} for the keyboard")

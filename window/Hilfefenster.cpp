@@ -5,14 +5,15 @@
 #include "window/Hilfefenster.h"
 
 #include "window/Datendatei.h"
+#include "window/Hilfeseitenzugang.h"
 
+#include <QAccessible>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace wuxo {
 
@@ -24,15 +25,18 @@ constexpr qint64 HoechsteHilfedatei = 1 << 20;
 } // namespace
 
 Hilfefenster::Hilfefenster(const QString& Datei, QWidget* eltern)
-    : QWidget(eltern, Qt::Window)
+    : QMainWindow(eltern)
     , browser(new QTextBrowser(this))
 {
+    static const bool zugangEingerichtet = [] {
+        QAccessible::installFactory(&Hilfeseitenzugang::Fabrik);
+        return true;
+    }();
+    Q_UNUSED(zugangEingerichtet);
     setWindowTitle(tr("Wuxo – Hilfe"));
     resize(620, 680);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(browser);
+    setCentralWidget(browser);
     browser->setOpenExternalLinks(true);
     browser->document()->setDocumentMargin(14);
 

@@ -4,16 +4,17 @@
 
 #pragma once
 
+#include <QMainWindow>
 #include <QString>
-#include <QWidget>
 
 class QTextBrowser;
 
 namespace wuxo {
 
 // The game's help: a window of its own beside the board that does not block
-// the game. It is made once and shown again on every request.
-class Hilfefenster : public QWidget {
+// the game, and a window to a screen reader too. It is made once and shown
+// again on every request.
+class Hilfefenster : public QMainWindow {
     Q_OBJECT
 
 public:

@@ -33,6 +33,7 @@ TEXTE = {
         "laenge": lambda k, l: f"Länge auf Rang {k}: {l}",
         "hilfe": "Wuxo – Hilfe",
         "ziel": "Ziel des Spiels",
+        "tastenzeile": "\nF1\tHilfe (diese Seite)\n",
     },
     "en": {
         "menues": ["File", "New Game", "Pause Game", "High Scores", "Sound", "Level",
@@ -48,6 +49,7 @@ TEXTE = {
         "laenge": lambda k, l: f"Length at rank {k}: {l}",
         "hilfe": "Wuxo – Help",
         "ziel": "Aim of the game",
+        "tastenzeile": "\nF1\tHelp (this page)\n",
     },
 }[sprache]
 
@@ -216,11 +218,17 @@ warte(lambda: fenster(TEXTE["titel"](laenge), ("dialog",)) is None, 10, "Esc doe
 
 fokussiere(TEXTE["titel"](laenge))
 taste("F1")
-# Qt gives a plain top-level widget the role of a filler.
-hilfe = warte(lambda: fenster(TEXTE["hilfe"], ("frame", "filler")), 10, f"no help \"{TEXTE['hilfe']}\"")
+hilfe = warte(lambda: fenster(TEXTE["hilfe"], ("frame",)), 10, f"no help window \"{TEXTE['hilfe']}\"")
 seite = next((o for o in alle(hilfe) if o.name == TEXTE["hilfe"] and o != hilfe), None)
-if seite is None or TEXTE["ziel"] not in seite.queryText().getText(0, -1):
+text = seite.queryText().getText(0, -1) if seite is not None else ""
+if TEXTE["ziel"] not in text:
     fehler(f"the help does not read as a page \"{TEXTE['hilfe']}\" with \"{TEXTE['ziel']}\"")
+# The tables read row by row, without the marks that only Qt knows.
+unlesbar = sorted({f"U+{ord(z):04X}" for z in text if not z.isprintable() and z not in "\n\t"})
+if unlesbar:
+    fehler(f"the help's text holds characters no reader can speak: {unlesbar}")
+if TEXTE["tastenzeile"] not in text:
+    fehler(f"the keys table does not read as rows: no \"{TEXTE['tastenzeile']!r}\" in {text!r}")
 
 # The desktop's key for quitting ends the game.
 fokussiere(TEXTE["titel"](laenge))

@@ -23,20 +23,35 @@ public:
         kopf.render(maler, rechteck);
     }
 
+    // The window system is handed every size below at once, for every
+    // window: the head is drawn once at the largest and shrunk for the
+    // others, which at these sizes looks the same and costs a fraction of
+    // drawing each. A larger size is drawn for itself.
     QPixmap pixmap(const QSize& groesse, QIcon::Mode, QIcon::State) override
     {
-        return QPixmap::fromImage(Zeichne(kopf, groesse));
+        if (groesse.width() > Vorlagenmass || groesse.height() > Vorlagenmass)
+            return QPixmap::fromImage(Zeichne(kopf, groesse));
+        if (vorlage.isNull())
+            vorlage = Zeichne(kopf, QSize(Vorlagenmass, Vorlagenmass));
+        if (vorlage.isNull() || groesse == vorlage.size())
+            return QPixmap::fromImage(vorlage);
+        return QPixmap::fromImage(vorlage.scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
 
     // The sizes the window system is handed for title bars and task lists.
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {{16, 16}, {32, 32}, {48, 48}, {64, 64}}; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {{16, 16}, {32, 32}, {48, 48}, {Vorlagenmass, Vorlagenmass}};
+    }
 
     bool isNull() override { return !kopf.isValid(); }
 
     QIconEngine* clone() const override { return new Kopfsymbol; }
 
 private:
+    static constexpr int Vorlagenmass = 64;
     QSvgRenderer kopf{KopfZeichnung};
+    QImage vorlage;
 };
 
 } // namespace

@@ -85,8 +85,13 @@ void Spielbrett::SkaliereSpielfeld()
         // at once; a size beyond what memory holds leaves none.
         Scalepic = QImage();
         grundGroesse = geraetegroesse;
-        if (!HinterG.Vergroessert(geraetegroesse))
+        if (!HinterG.Vergroessert(geraetegroesse)) {
+            // Reading and stretching a picture is the one step of a redraw
+            // that can last long enough for a player to see the pointer.
+            ZeigeSanduhr();
             Scalepic = HinterG.Gestreckt(geraetegroesse);
+            ZeigeStandardzeiger();
+        }
     }
 
     SpielFeldRefresh();
@@ -110,7 +115,9 @@ void Spielbrett::ZeichneHintergrund()
 
 void Spielbrett::SpielFeldRefresh()
 {
-    ZeigeSanduhr();
+    // Noting the tiles takes microseconds, the paint events draw them: no
+    // pointer would be seen, and the first busy pointer costs loading the
+    // cursor theme.
     // The background asks for the whole board to be shown, so the tiles need
     // no requests of their own.
     ZeichneHintergrund();
@@ -143,7 +150,6 @@ void Spielbrett::SpielFeldRefresh()
         Schichten(zustand.KopfX, zustand.KopfY)->push_back(Kachel::Kopf);
     if (schlange && zustand.ImSpielbereich(zustand.SchwanzX, zustand.SchwanzY))
         Schichten(zustand.SchwanzX, zustand.SchwanzY)->push_back(Kachel::Schwanz);
-    ZeigeStandardzeiger();
 }
 
 std::vector<Kachel>* Spielbrett::Schichten(std::int16_t X, std::int16_t Y)

@@ -14,7 +14,6 @@
 #include "window/Infobox.h"
 #include "render/Spielbrett.h"
 #include "window/Tastatur.h"
-#include "render/Zeiger.h"
 
 #include <QAccessible>
 #include <QActionGroup>
@@ -56,7 +55,6 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, 
       spiel(zustand, *this, std::move(zufall)),
       klang(AppDatei)
 {
-    wuxo::ZeigeSanduhr();
     setObjectName("Wuxo");
     setWindowTitle(Anwendungstitel);
     setWindowIcon(Programmsymbol());
@@ -107,7 +105,6 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, 
     layout()->activate();
     const Spielstaerke& stufe = gemerkt.Stufe() ? *gemerkt.Stufe() : Anfaenger;
     WaehleStufe(stufeneintraege.at(&stufe), stufe);
-    wuxo::ZeigeStandardzeiger();
 }
 
 Hauptfenster::~Hauptfenster() = default;
@@ -328,8 +325,11 @@ void Hauptfenster::SetzeTimerLaeuft(bool laeuft)
         Timer1->stop();
 }
 
-void Hauptfenster::ZeigeSanduhr() { wuxo::ZeigeSanduhr(); }
-void Hauptfenster::ZeigeStandardzeiger() { wuxo::ZeigeStandardzeiger(); }
+// Setting up and scattering a board take microseconds, too short for any
+// pointer to be seen; the board shows the busy pointer itself for the one
+// step that can take longer, stretching its background.
+void Hauptfenster::ZeigeSanduhr() {}
+void Hauptfenster::ZeigeStandardzeiger() {}
 void Hauptfenster::VerarbeiteAnstehendeEreignisse() { QCoreApplication::processEvents(); }
 bool Hauptfenster::IstMinimiert() const { return isMinimized(); }
 

@@ -18,6 +18,17 @@
 
 namespace wuxo {
 
+namespace {
+
+// A cell narrower or lower than about 12 pixels shows too little of its tile
+// for the green snake to stand out from the green palms behind it: the
+// background under the board is then half covered with a dark grey, which
+// darkens it and takes most of its colour, so the bright tiles stand out.
+constexpr std::int16_t DeutlicheZelle = 12 * TwipsProPixel;
+const QColor Dimmfarbe(48, 48, 48, 128);
+
+} // namespace
+
 Spielbrett::Spielbrett(const Spielzustand& zustand, const Hintergrund::Fundort& fundort, QWidget* parent)
     : QWidget(parent),
       zustand(zustand),
@@ -80,17 +91,25 @@ void Spielbrett::SkaliereSpielfeld()
     raster.pixelProPixel = pixelProPixel;
 
     const QSize geraetegroesse = (QSizeF(size()) * pixelProPixel).toSize();
-    if (grundGroesse != geraetegroesse) {
+    // Cells this small fit only a window far smaller than the pictures, so
+    // an enlarged background never needs dimming.
+    const bool gedimmt = zellBreite < DeutlicheZelle || zellHoehe < DeutlicheZelle;
+    if (grundGroesse != geraetegroesse || grundGedimmt != gedimmt) {
         // The old picture goes first, so that two full-size ones never live
         // at once; a size beyond what memory holds leaves none.
         Scalepic = QImage();
         grundGroesse = geraetegroesse;
+        grundGedimmt = gedimmt;
         if (!HinterG.Vergroessert(geraetegroesse)) {
             // Reading and stretching a picture is the one step of a redraw
             // that can last long enough for a player to see the pointer.
             ZeigeSanduhr();
             Scalepic = HinterG.Gestreckt(geraetegroesse);
             ZeigeStandardzeiger();
+        }
+        if (gedimmt && !Scalepic.isNull()) {
+            QPainter dimmer(&Scalepic);
+            dimmer.fillRect(Scalepic.rect(), Dimmfarbe);
         }
     }
 

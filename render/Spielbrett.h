@@ -107,6 +107,8 @@ private:
     // the background is enlarged where it is drawn, or there is none.
     QSize grundGroesse;
     QImage Scalepic;
+    // Whether `Scalepic` is dimmed for cells too small to stand out on it.
+    bool grundGedimmt = false;
     Raster raster;
     // The tiles on each cell since its background was last laid, bottom up;
     // column by column.

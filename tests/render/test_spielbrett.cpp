@@ -274,6 +274,50 @@ private slots:
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
 
+    // On cells of less than about 12 pixels the background is dimmed, so the
+    // tiles stand out; from 12 pixels on it shows as it is. Restored cells
+    // show the board's own background either way.
+    void KleineZellenDimmenDenHintergrund_data()
+    {
+        QTest::addColumn<Spielstaerke>("stufe");
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<bool>("gedimmt");
+        QTest::newRow("expert, 6.9 x 6.9 px") << Profi << QSize(481, 345) << true;
+        QTest::newRow("expert, 11.4 x 14 px") << Profi << QSize(800, 700) << true;
+        QTest::newRow("expert, 12 x 12 px") << Profi << QSize(840, 600) << false;
+        QTest::newRow("beginner, 20 x 21.6 px") << Anfaenger << QSize(481, 345) << false;
+    }
+
+    void KleineZellenDimmenDenHintergrund()
+    {
+        QFETCH(Spielstaerke, stufe);
+        QFETCH(QSize, groesse);
+        QFETCH(bool, gedimmt);
+        Brett b(stufe, groesse);
+        const QImage hell = b.Hintergrund();
+        const QImage bild = b.brett.Bild();
+        QCOMPARE(bild.size(), hell.size());
+        double summeBild = 0;
+        double summeHell = 0;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                summeBild += qGray(bild.pixel(x, y));
+                summeHell += qGray(hell.pixel(x, y));
+            }
+        }
+        const double anteil = summeBild / summeHell;
+        if (gedimmt)
+            QVERIFY2(anteil > 0.45 && anteil < 0.65, qPrintable(QString::number(anteil)));
+        else
+            QCOMPARE(bild, hell);
+
+        // A tile drawn and taken away leaves the board as it was.
+        b.brett.ZeichneKopfBild(3, 3);
+        QVERIFY(b.brett.Bild() != bild);
+        b.brett.StelleHintergrundwiederher(3, 3);
+        QCOMPARE(b.brett.Bild(), bild);
+    }
+
     // Without its background pictures the board is the window's colour, and
     // the tiles lie on it as ever.
     void OhneHintergrundbilderDieFensterfarbe()

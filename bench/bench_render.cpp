@@ -5,7 +5,8 @@
 // The board's drawing set against the bare pixel work it cannot avoid, done
 // with the same painter calls through the same paint events of a shown
 // widget, on an expert board in a full-HD and a 4K client area: a full
-// redraw, one tick's cells, and a rescale. The rescale is set against the
+// redraw, one tick's cells, and a rescale; ticks and rescales also in a
+// client area larger than any picture, whose background is enlarged. The rescale is set against the
 // way the board rescaled when its tiles were 32-pixel bitmaps (kept in
 // heute/) and its background a single 640 x 480 picture.
 //
@@ -205,12 +206,23 @@ void BildschirmeUndFenster(benchmark::internal::Benchmark* benchmark)
     benchmark->Args({1920, 1080 - 63})->Args({3840, 2160 - 63});
 }
 
-// And a window far larger than any screen, whose background is enlarged from
+// A window far larger than any screen, whose background is enlarged from
 // the largest picture there is.
+void Riesenfenster(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Args({8000, 8000});
+}
+
+void BildschirmeUndRiesenfenster(benchmark::internal::Benchmark* benchmark)
+{
+    Bildschirme(benchmark);
+    Riesenfenster(benchmark);
+}
+
 void BisZumRiesenfenster(benchmark::internal::Benchmark* benchmark)
 {
     BildschirmeUndFenster(benchmark);
-    benchmark->Args({8000, 8000});
+    Riesenfenster(benchmark);
 }
 
 void VollerNeuaufbau(benchmark::State& state)
@@ -310,7 +322,7 @@ void Tick(benchmark::State& state)
         tick();
     PruefeMalen(state, tisch.gemalt, vorher);
 }
-BENCHMARK(Tick)->Apply(Bildschirme)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Tick)->Apply(BildschirmeUndRiesenfenster)->Unit(benchmark::kMicrosecond);
 
 // The same steps as bare pixel work: the background of the changed cells
 // copied, the tiles laid over it, after the same requests to show the cells.
@@ -355,7 +367,7 @@ void TickBoden(benchmark::State& state)
     }
     PruefeMalen(state, gemalt, 0);
 }
-BENCHMARK(TickBoden)->Apply(Bildschirme)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TickBoden)->Apply(BildschirmeUndRiesenfenster)->Unit(benchmark::kMicrosecond);
 
 // A rescale to the client area from one a few pixels smaller, as while the
 // window frame is dragged: the cell size changes, so the tiles are drawn

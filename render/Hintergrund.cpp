@@ -110,6 +110,9 @@ QImage Hintergrund::Gestreckt(QSize geraetegroesse)
 {
     if (Vergroessert(geraetegroesse))
         return Vergroesserung(geraetegroesse, QRect(QPoint(), geraetegroesse));
+    // Squares of an enlargement are of no use within the pictures' sizes.
+    stuecke.clear();
+    stueckGanz = QSize();
     if (!Lade(geraetegroesse))
         return {};
     // Stretching is fastest from 32-bit pixels. Kept in the file's own
@@ -159,6 +162,24 @@ QImage Hintergrund::Vergroesserung(QSize ganz, const QRect& teil)
                              gemischt[static_cast<std::size_t>(spalte.hinten - links)], spalte.gewicht);
     }
     return bild;
+}
+
+const QImage* Hintergrund::VergroessertesStueck(QSize ganz, QPoint stueck)
+{
+    if (ganz != stueckGanz) {
+        stuecke.clear();
+        stueckGanz = ganz;
+    }
+    const quint64 schluessel = (quint64{static_cast<quint32>(stueck.y())} << 32) | static_cast<quint32>(stueck.x());
+    if (const QImage* gemacht = stuecke.object(schluessel))
+        return gemacht;
+    const QRect teil = QRect(stueck * Stueckmass, QSize(Stueckmass, Stueckmass)).intersected(QRect(QPoint(), ganz));
+    QImage bild = Vergroesserung(ganz, teil);
+    if (bild.isNull())
+        return nullptr;
+    const auto kosten = std::max<qsizetype>(1, bild.sizeInBytes() / 1024);
+    stuecke.insert(schluessel, new QImage(std::move(bild)), kosten);
+    return stuecke.object(schluessel);
 }
 
 } // namespace wuxo

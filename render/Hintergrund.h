@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QCache>
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -42,6 +43,15 @@ public:
     // times fit together exactly. Null when no picture can be read.
     QImage Vergroesserung(QSize ganz, const QRect& teil);
 
+    // The side of the squares the enlargement is kept in.
+    static constexpr int Stueckmass = 128;
+
+    // The square in column `stueck.x()` and row `stueck.y()` of the picture
+    // enlarged to `ganz`, cut at its edges; null when no picture can be read.
+    // The squares last asked for are kept, so a tick that shows a few cells
+    // anew enlarges nothing again. The pointer holds until the next call.
+    const QImage* VergroessertesStueck(QSize ganz, QPoint stueck);
+
 private:
     struct Fassung {
         QSize groesse;
@@ -60,6 +70,10 @@ private:
     // decodes nothing.
     QString geladenerPfad;
     QImage geladen;
+    // Squares of the enlargement to `stueckGanz`, by column and row, costed
+    // in KiB: 32 MiB hold a few hundred, the cells of many ticks.
+    QSize stueckGanz;
+    QCache<quint64, QImage> stuecke{32 * 1024};
 };
 
 } // namespace wuxo

@@ -285,16 +285,19 @@ void Spielbrett::LegeGrund(QPainter& maler, const QRect& grund)
         maler.drawImage(grund.topLeft(), Scalepic, grund);
         return;
     }
-    // Enlarged band by band, the background costs a few rows of memory at
-    // a time, however large the window.
-    constexpr int Bandhoehe = 32;
-    for (int oben = grund.top(); oben <= grund.bottom(); oben += Bandhoehe) {
-        const QRect band(grund.left(), oben, grund.width(), std::min(Bandhoehe, grund.bottom() + 1 - oben));
-        const QImage teil = HinterG.Vergroesserung(grundGroesse, band);
-        if (teil.isNull())
-            maler.fillRect(band, palette().window());
-        else
-            maler.drawImage(band.topLeft(), teil);
+    // Enlarged square by square, the background costs a few hundred squares
+    // of memory, however large the window, and the cells a tick shows anew
+    // find theirs made.
+    constexpr int Mass = Hintergrund::Stueckmass;
+    for (int zeile = grund.top() / Mass; zeile <= grund.bottom() / Mass; ++zeile) {
+        for (int spalte = grund.left() / Mass; spalte <= grund.right() / Mass; ++spalte) {
+            const QPoint ecke(spalte * Mass, zeile * Mass);
+            const QRect teil = QRect(ecke, QSize(Mass, Mass)).intersected(grund);
+            if (const QImage* stueck = HinterG.VergroessertesStueck(grundGroesse, {spalte, zeile}))
+                maler.drawImage(teil.topLeft(), *stueck, teil.translated(-ecke));
+            else
+                maler.fillRect(teil, palette().window());
+        }
     }
 }
 

@@ -107,6 +107,24 @@ private slots:
         QCOMPARE(hintergrund.Vergroesserung(ganz, teil), amStueck.copy(teil));
     }
 
+    // The kept squares are the enlargement's own pixels, cut at its far
+    // edges, and stay right when the size they were made for changes.
+    void StueckeSindTeileDerVergroesserung()
+    {
+        Hintergrund hintergrund(InOrdner(Bilderordner));
+        constexpr int Mass = Hintergrund::Stueckmass;
+        for (const QSize ganz : {QSize(4801, 2701), QSize(5760, 3240), QSize(4801, 2701)}) {
+            QVERIFY(hintergrund.Vergroessert(ganz));
+            const QPoint letztes((ganz.width() - 1) / Mass, (ganz.height() - 1) / Mass);
+            for (const QPoint stueck : {QPoint(0, 0), QPoint(7, 3), letztes, QPoint(7, 3)}) {
+                const QRect teil = QRect(stueck * Mass, QSize(Mass, Mass)).intersected(QRect(QPoint(), ganz));
+                const QImage* gemacht = hintergrund.VergroessertesStueck(ganz, stueck);
+                QVERIFY(gemacht);
+                QCOMPARE(*gemacht, hintergrund.Vergroesserung(ganz, teil));
+            }
+        }
+    }
+
     // Enlarged, the largest picture is as sharp as Qt's own smooth
     // stretching makes it: no picture for a much larger window smeared.
     void VergroesserungSoScharfWieGestreckt()

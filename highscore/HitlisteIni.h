@@ -5,7 +5,7 @@
 #pragma once
 
 #include "highscore/Bestenliste.h"
-#include "highscore/Einstellungsdatei.h"
+#include "system/Einstellungsdatei.h"
 
 #include <QString>
 

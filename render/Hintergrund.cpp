@@ -4,7 +4,7 @@
 
 #include "render/Hintergrund.h"
 
-#include "window/Datendatei.h"
+#include "system/Datendatei.h"
 
 #include <algorithm>
 #include <array>

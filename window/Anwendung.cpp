@@ -4,7 +4,7 @@
 
 #include "window/Anwendung.h"
 
-#include "window/Abgesichert.h"
+#include "system/Abgesichert.h"
 
 namespace wuxo {
 

@@ -4,7 +4,7 @@
 
 #include "window/Einstellungen.h"
 
-#include "highscore/Einstellungsdatei.h"
+#include "system/Einstellungsdatei.h"
 
 #include <QVariant>
 

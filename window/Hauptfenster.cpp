@@ -4,8 +4,8 @@
 
 #include "window/Hauptfenster.h"
 
-#include "window/Abgesichert.h"
-#include "window/AppPfad.h"
+#include "system/Abgesichert.h"
+#include "system/AppPfad.h"
 #include "window/Einstellungen.h"
 #include "window/Fensterlage.h"
 #include "window/Hilfefenster.h"

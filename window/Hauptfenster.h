@@ -5,8 +5,8 @@
 #pragma once
 
 #include "game/Fenster.h"
-#include "window/Klang.h"
-#include "window/LaufendeKopie.h"
+#include "system/Klang.h"
+#include "system/LaufendeKopie.h"
 #include "game/Spiel.h"
 #include "game/Spielzustand.h"
 #include "game/Zufallsgenerator.h"

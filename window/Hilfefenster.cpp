@@ -4,7 +4,7 @@
 
 #include "window/Hilfefenster.h"
 
-#include "window/Datendatei.h"
+#include "system/Datendatei.h"
 #include "window/Hilfeseitenzugang.h"
 
 #include <QAccessible>

@@ -4,7 +4,7 @@
 
 #include "window/Sprache.h"
 
-#include "window/AppPfad.h"
+#include "system/AppPfad.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

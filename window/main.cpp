@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/Abgesichert.h"
+#include "system/Abgesichert.h"
 #include "window/Anwendung.h"
 #include "window/Befehlszeile.h"
-#include "window/Endesignale.h"
+#include "system/Endesignale.h"
 #include "window/Hauptfenster.h"
 #include "window/Sprache.h"
 #include "window/Version.h"

@@ -10,8 +10,8 @@
 // Needs a sound server whose default sink is the one to listen at:
 // bench/klang/messe_klang.sh starts one and runs this.
 
-#include "window/AppPfad.h"
-#include "window/Klang.h"
+#include "system/AppPfad.h"
+#include "system/Klang.h"
 
 #include <benchmark/benchmark.h>
 #include <pulse/error.h>

@@ -4,7 +4,7 @@
 
 // The settings file that the list shares with the rest of the program: where
 // it is, and that each part's save keeps the others' groups.
-#include "highscore/Einstellungsdatei.h"
+#include "system/Einstellungsdatei.h"
 #include "Speicherhilfen.h"
 
 #include <QRect>

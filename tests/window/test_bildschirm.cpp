@@ -8,7 +8,7 @@
 // once for each desktop scale (QT_SCALE_FACTOR), where cell edges fall between
 // logical pixels.
 #include "window/Hauptfenster.h"
-#include "window/AppPfad.h"
+#include "system/AppPfad.h"
 #include "render/Hintergrund.h"
 #include "render/Spielbrett.h"
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/Klangserver.h"
+#include "system/Klangserver.h"
 
 #include <pulse/context.h>
 #include <pulse/mainloop-api.h>

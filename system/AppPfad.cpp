@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/AppPfad.h"
+#include "system/AppPfad.h"
 
-#include "window/Installation.h"
+#include "system/Installation.h"
 
 #include <QCoreApplication>
 #include <QDir>

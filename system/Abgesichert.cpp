@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/Abgesichert.h"
+#include "system/Abgesichert.h"
 
 #include <QSet>
 #include <QString>

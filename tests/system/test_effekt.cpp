@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/Effekt.h"
+#include "system/Effekt.h"
 
 #include <QTest>
 

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/Klang.h"
+#include "system/Klang.h"
 
-#include "window/Datendatei.h"
-#include "window/Effekt.h"
-#include "window/Klangserver.h"
+#include "system/Datendatei.h"
+#include "system/Effekt.h"
+#include "system/Klangserver.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/LaufendeKopie.h"
+#include "system/LaufendeKopie.h"
 
 #include <QDir>
 #include <QStandardPaths>

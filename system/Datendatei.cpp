@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/Datendatei.h"
+#include "system/Datendatei.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "highscore/Initext.h"
+#include "system/Initext.h"
 
 #include <QSettings>
 #include <QTemporaryFile>

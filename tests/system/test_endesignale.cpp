@@ -5,7 +5,7 @@
 // The signals that end a program reach the game as an event instead of
 // ending it on the spot; one that the starter ignored stays ignored, and
 // once the object is gone each signal does what it did before.
-#include "window/Endesignale.h"
+#include "system/Endesignale.h"
 
 #include <QSignalSpy>
 #include <QTest>

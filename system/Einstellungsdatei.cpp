@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "highscore/Einstellungsdatei.h"
+#include "system/Einstellungsdatei.h"
 
-#include "highscore/Initext.h"
-#include "window/Datendatei.h"
+#include "system/Initext.h"
+#include "system/Datendatei.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "window/Effekt.h"
+#include "system/Effekt.h"
 
 #include <QByteArray>
 #include <QString>

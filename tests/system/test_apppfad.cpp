@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/AppPfad.h"
+#include "system/AppPfad.h"
 
 #include <QDir>
 #include <QFile>

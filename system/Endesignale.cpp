@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/Endesignale.h"
+#include "system/Endesignale.h"
 
-#include "window/Abgesichert.h"
+#include "system/Abgesichert.h"
 
 #include <QSocketNotifier>
 

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/Klang.h"
-#include "window/AppPfad.h"
+#include "system/Klang.h"
+#include "system/AppPfad.h"
 #include "tests/klang/Einsaetze.h"
 
 #include <QDeadlineTimer>

@@ -15,7 +15,7 @@
 // process's time: Qt stretches pictures on worker threads.
 
 #include "render/Kachelsatz.h"
-#include "render/Spielbrett.h"
+#include "render/Spielfeldansicht.h"
 #include "render/Hintergrund.h"
 #include "game/Spielzustand.h"
 
@@ -106,7 +106,7 @@ void PruefeMalen(benchmark::State& state, const Malzaehler& zaehler, long long v
 // buffer is in memory before anything is timed.
 struct Tisch {
     wuxo::Spielzustand zustand = VollesBrett();
-    wuxo::Spielbrett brett{zustand, ImBauordner};
+    wuxo::Spielfeldansicht brett{zustand, ImBauordner};
     Malzaehler gemalt{brett};
 
     explicit Tisch(QSize geraetegroesse)
@@ -294,7 +294,7 @@ struct Schlange {
 void Tick(benchmark::State& state)
 {
     Tisch tisch(Geraetegroesse(state));
-    wuxo::Spielbrett& brett = tisch.brett;
+    wuxo::Spielfeldansicht& brett = tisch.brett;
     constexpr std::int16_t y = SchlangenZeile;
     Schlange schlange(tisch.zustand.AnzahlSpalten);
     const auto tick = [&] {
@@ -329,7 +329,7 @@ BENCHMARK(Tick)->Apply(BildschirmeUndRiesenfenster)->Unit(benchmark::kMicrosecon
 void TickBoden(benchmark::State& state)
 {
     Tisch tisch(Geraetegroesse(state));
-    wuxo::Spielbrett& brett = tisch.brett;
+    wuxo::Spielfeldansicht& brett = tisch.brett;
     constexpr std::int16_t y = SchlangenZeile;
     Bodenbrett boden(Geraetegroesse(state));
     const auto zeige = [&](std::initializer_list<std::int16_t> spalten) {

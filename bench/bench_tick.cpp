@@ -15,7 +15,7 @@ namespace {
 
 const Spielstaerke& Stufe(const benchmark::State& state)
 {
-    static constexpr Spielstaerke stufen[] = {Anfaenger, Fortgeschittener, Profi};
+    static constexpr Spielstaerke stufen[] = {Anfaenger, Fortgeschrittener, Profi};
     return stufen[state.range(0)];
 }
 

@@ -78,7 +78,7 @@ public:
 
     // Starts the named sound ("STEP.WAV", "FUTTER.WAV") and returns at once;
     // a sound that cannot be played stays silent. The rules never wait for it.
-    virtual void PlaySound(const std::string& Datei) = 0;
+    virtual void SpieleKlang(const std::string& Datei) = 0;
     // Stops the timer and runs the game-over sequence; returns when the
     // high-score dialog has been closed. The rules draw nothing after it, and
     // the head may then lie off the grid.

@@ -192,14 +192,14 @@ void Spiel::Tickschritte()
         if (IstRichtung(t))
             Schritt(t, z.SchwanzX, z.SchwanzY);
         fenster.ZeichneKopfBild(z.KopfX, z.KopfY);
-        fenster.PlaySound("STEP.WAV");
+        fenster.SpieleKlang("STEP.WAV");
         fenster.ZeichneSchwanzBild(z.SchwanzX, z.SchwanzY);
         return;
     }
 
     fenster.StelleHintergrundwiederher(z.KopfX, z.KopfY);
     fenster.ZeichneKopfBild(z.KopfX, z.KopfY);
-    fenster.PlaySound("FUTTER.WAV");
+    fenster.SpieleKlang("FUTTER.WAV");
     FuelleFeldMitFutter(1, 1);
     ++z.Laenge;
     fenster.ZeigeLaengeImTitel(z.Laenge);

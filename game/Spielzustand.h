@@ -51,7 +51,7 @@ struct Spielstaerke {
 };
 
 inline constexpr Spielstaerke Anfaenger{24, 16, 30, 30, 400};
-inline constexpr Spielstaerke Fortgeschittener{40, 30, 50, 50, 200};
+inline constexpr Spielstaerke Fortgeschrittener{40, 30, 50, 50, 200};
 inline constexpr Spielstaerke Profi{70, 50, 100, 200, 100};
 
 // The grid holds one spare column and one spare row beyond the playing area.

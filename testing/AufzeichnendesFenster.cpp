@@ -43,7 +43,7 @@ void AufzeichnendesFenster::ZeichneKoerperBild(std::int16_t X, std::int16_t Y) {
 void AufzeichnendesFenster::ZeichneSchwanzBild(std::int16_t X, std::int16_t Y) { Merke("Schwanz", X, Y); }
 void AufzeichnendesFenster::ZeichneFutterBild(std::int16_t X, std::int16_t Y) { Merke("Futter", X, Y); }
 void AufzeichnendesFenster::StelleHintergrundwiederher(std::int16_t X, std::int16_t Y) { Merke("Wiederher", X, Y); }
-void AufzeichnendesFenster::PlaySound(const std::string& Datei) { Merke("Sound " + Datei); }
+void AufzeichnendesFenster::SpieleKlang(const std::string& Datei) { Merke("Sound " + Datei); }
 
 void AufzeichnendesFenster::Spielende()
 {

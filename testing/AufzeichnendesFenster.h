@@ -39,7 +39,7 @@ public:
     void ZeichneSchwanzBild(std::int16_t X, std::int16_t Y) override;
     void ZeichneFutterBild(std::int16_t X, std::int16_t Y) override;
     void StelleHintergrundwiederher(std::int16_t X, std::int16_t Y) override;
-    void PlaySound(const std::string& Datei) override;
+    void SpieleKlang(const std::string& Datei) override;
     void Spielende() override;
 
 private:

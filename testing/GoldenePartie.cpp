@@ -29,7 +29,7 @@ struct Benannt {
 
 constexpr std::array Stufen{
     Benannt{"Anfaenger", Anfaenger},
-    Benannt{"Fortgeschittener", Fortgeschittener},
+    Benannt{"Fortgeschrittener", Fortgeschrittener},
     Benannt{"Profi", Profi},
 };
 

@@ -50,7 +50,7 @@ struct GoldenePartie {
     // The comment and blank lines above the game in its file, kept as they are.
     std::vector<std::string> kommentar;
     std::string name;
-    // "Anfaenger", "Fortgeschittener" or "Profi".
+    // "Anfaenger", "Fortgeschrittener" or "Profi".
     std::string stufe;
     std::vector<Tastendruck> tasten;
     int ticks = 0;

@@ -32,7 +32,7 @@ public:
     void ZeichneSchwanzBild(std::int16_t, std::int16_t) override {}
     void ZeichneFutterBild(std::int16_t, std::int16_t) override {}
     void StelleHintergrundwiederher(std::int16_t, std::int16_t) override {}
-    void PlaySound(const std::string&) override {}
+    void SpieleKlang(const std::string&) override {}
     void Spielende() override
     {
         timerLaeuft = false;

@@ -112,7 +112,7 @@
     </message>
 </context>
 <context>
-    <name>wuxo::Hitliste</name>
+    <name>wuxo::Bestenlistendialog</name>
     <message>
         <source>Rang %1</source>
         <translation>Rank %1</translation>

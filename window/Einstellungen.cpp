@@ -24,7 +24,7 @@ const QString SchluesselFenster = QStringLiteral("Fenster");
 // menu calls them.
 const std::array<std::pair<QString, const Spielstaerke*>, 3> Stufen{{
     {QStringLiteral("Anfaenger"), &Anfaenger},
-    {QStringLiteral("Fortgeschrittener"), &Fortgeschittener},
+    {QStringLiteral("Fortgeschrittener"), &Fortgeschrittener},
     {QStringLiteral("Profi"), &Profi},
 }};
 

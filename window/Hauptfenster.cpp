@@ -9,10 +9,10 @@
 #include "window/Einstellungen.h"
 #include "window/Fensterlage.h"
 #include "window/Hilfefenster.h"
-#include "highscore/Hitliste.h"
+#include "highscore/Bestenlistendialog.h"
 #include "highscore/Laengentitel.h"
 #include "window/Infobox.h"
-#include "render/Spielbrett.h"
+#include "render/Spielfeldansicht.h"
 #include "window/Tastatur.h"
 
 #include <QAccessible>
@@ -50,8 +50,8 @@ QList<QKeySequence> Tasten(QKeySequence eigene, QKeySequence::StandardKey befehl
 Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, QWidget* eltern)
     : QMainWindow(eltern),
       beenden(std::move(beenden)),
-      Timer1(new QTimer(this)),
-      brett(new Spielbrett(zustand, AppDatei, this)),
+      takt(new QTimer(this)),
+      brett(new Spielfeldansicht(zustand, AppDatei, this)),
       spiel(zustand, *this, std::move(zufall)),
       klang(AppDatei)
 {
@@ -75,9 +75,9 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, 
     brett->setAccessibleName(tr("Spielbrett"));
     BaueMenue();
 
-    Timer1->setObjectName("Timer1");
-    Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, Abgesichert([this] { spiel.Tick(); }));
+    takt->setObjectName("Takt");
+    takt->setTimerType(Qt::PreciseTimer);
+    connect(takt, &QTimer::timeout, this, Abgesichert([this] { spiel.Tick(); }));
 
     // "Sound" is offered while a sound server is reachable, with the player's
     // choice kept across the times it is not.
@@ -135,11 +135,11 @@ void Hauptfenster::BaueMenue()
     QMenu* mm_Datei = benannt(menuBar()->addMenu(tr("&Datei")), "mm_Datei");
     mm_Datei_Neues = befehl(mm_Datei, "mm_Datei_Neues", tr("&Neues Spiel"),
                             Tasten(Qt::Key_F2, QKeySequence::New), &Hauptfenster::NeuesSpiel);
-    mm_Datei_Anhalfen = befehl(mm_Datei, "mm_Datei_Anhalfen", tr("&Spiel anhalten"),
+    mm_Datei_Anhalten = befehl(mm_Datei, "mm_Datei_Anhalten", tr("&Spiel anhalten"),
                                {Qt::Key_F3, Qt::Key_P, Qt::Key_Pause}, &Hauptfenster::AnhaltenOderFortsetzen);
-    mm_Datei_Anhalfen->setEnabled(false);
+    mm_Datei_Anhalten->setEnabled(false);
     benannt(mm_Datei->addSeparator(), "mm_FUELL1");
-    mm_Datei_HitList = befehl(mm_Datei, "mm_Datei_HitList", tr("&Bestenliste"), {},
+    mm_Datei_Bestenliste = befehl(mm_Datei, "mm_Datei_Bestenliste", tr("&Bestenliste"), {},
                               &Hauptfenster::ZeigeBestenliste);
     mm_Datei_Sound = benannt(mm_Datei->addAction(tr("S&ound")), "mm_Datei_Sound");
     mm_Datei_Sound->setCheckable(true);
@@ -161,7 +161,7 @@ void Hauptfenster::BaueMenue()
         return eintrag;
     };
     stufe("mm_Datei_Spielstaerke_Anfaenger", tr("&Anfänger"), Anfaenger);
-    stufe("mm_Datei_Spielstaerke_Fortgeschittener", tr("&Fortgeschrittener"), Fortgeschittener);
+    stufe("mm_Datei_Spielstaerke_Fortgeschrittener", tr("&Fortgeschrittener"), Fortgeschrittener);
     stufe("mm_Datei_Spielstaerke_Profi", tr("&Profi"), Profi);
 
     benannt(mm_Datei->addSeparator(), "mm_FUELL2");
@@ -184,50 +184,50 @@ void Hauptfenster::WaehleStufe(QAction* eintrag, const Spielstaerke& stufe)
     eintrag->setChecked(true);
     gewaehlteStufe = eintrag;
     zustand.UebernimmStufe(stufe);
-    Timer1->setInterval(stufe.TickIntervallMs);
+    takt->setInterval(stufe.TickIntervallMs);
     spiel.InitSpielfeld();
 }
 
 void Hauptfenster::NeuesSpiel()
 {
-    Timer1->stop();
-    mm_Datei_Anhalfen->setText(tr("&Spiel anhalten"));
+    takt->stop();
+    mm_Datei_Anhalten->setText(tr("&Spiel anhalten"));
     mm_Datei_Neues->setEnabled(false);
-    mm_Datei_Anhalfen->setEnabled(true);
-    mm_Datei_HitList->setEnabled(false);
+    mm_Datei_Anhalten->setEnabled(true);
+    mm_Datei_Bestenliste->setEnabled(false);
     spielZuEnde = false;
     SchalteKlang();
     // A board whose head ended off the grid is never played on: set it up.
     if (!spiel.FeldWeiterspielbar())
         spiel.InitSpielfeld();
-    Timer1->start();
+    takt->start();
 }
 
 void Hauptfenster::AnhaltenOderFortsetzen()
 {
-    if (Timer1->isActive()) {
-        Timer1->stop();
+    if (takt->isActive()) {
+        takt->stop();
         mm_Datei_Neues->setEnabled(true);
-        mm_Datei_Anhalfen->setText(tr("&Spiel fortsetzen"));
+        mm_Datei_Anhalten->setText(tr("&Spiel fortsetzen"));
     } else {
-        mm_Datei_Anhalfen->setText(tr("&Spiel anhalten"));
+        mm_Datei_Anhalten->setText(tr("&Spiel anhalten"));
         mm_Datei_Neues->setEnabled(false);
-        Timer1->start();
+        takt->start();
     }
     BeschreibeBrett();
 }
 
 void Hauptfenster::ZeigeBestenliste()
 {
-    Hitliste dialog(Text(Laengentext(0)), this);
+    Bestenlistendialog dialog(Text(Laengentext(0)), this);
     ZeigeModal(dialog);
 }
 
 // No tick runs behind a modal window; the game goes on as it was when it closes.
 void Hauptfenster::ZeigeModal(QDialog& dialog)
 {
-    const bool timerLief = Timer1->isActive();
-    Timer1->stop();
+    const bool timerLief = takt->isActive();
+    takt->stop();
     dialog.exec();
     SetzeTimerLaeuft(timerLief);
 }
@@ -247,7 +247,7 @@ void Hauptfenster::ZeigeInfo()
 
 void Hauptfenster::Ende()
 {
-    Timer1->stop();
+    takt->stop();
     Bewahre();
     kopie.GibFrei();
     beenden();
@@ -259,8 +259,8 @@ void Hauptfenster::Ende()
 // not a step further each time.
 void Hauptfenster::Bewahre()
 {
-    if (offeneHitliste)
-        offeneHitliste->Bewahre();
+    if (offenerDialog)
+        offenerDialog->Bewahre();
     if (kopie.Nummer() == 0)
         Einstellungen::MerkeFenster(saveGeometry());
 }
@@ -279,7 +279,7 @@ void Hauptfenster::closeEvent(QCloseEvent* ereignis)
 // letters, must not leave the player without steering.
 bool Hauptfenster::MenueHatDieTastatur() const
 {
-    return QApplication::activePopupWidget() != nullptr || (!Timer1->isActive() && MenueleisteHatDieTastatur());
+    return QApplication::activePopupWidget() != nullptr || (!takt->isActive() && MenueleisteHatDieTastatur());
 }
 
 bool Hauptfenster::MenueleisteHatDieTastatur() const
@@ -315,14 +315,14 @@ bool Hauptfenster::eventFilter(QObject* ziel, QEvent* ereignis)
 
 // ---------------------------------------------------------------- the window as the rules see it
 
-bool Hauptfenster::TimerLaeuft() const { return Timer1->isActive(); }
+bool Hauptfenster::TimerLaeuft() const { return takt->isActive(); }
 
 void Hauptfenster::SetzeTimerLaeuft(bool laeuft)
 {
     if (laeuft)
-        Timer1->start();
+        takt->start();
     else
-        Timer1->stop();
+        takt->stop();
 }
 
 // Setting up and scattering a board take microseconds, too short for any
@@ -355,7 +355,7 @@ void Hauptfenster::BeschreibeBrett()
                              .arg(stufe, Text(Laengentext(zustand.Laenge)));
     if (spielZuEnde)
         brett->setAccessibleDescription(tr("Spiel zu Ende: %1").arg(lage));
-    else if (mm_Datei_Anhalfen->isEnabled() && !Timer1->isActive())
+    else if (mm_Datei_Anhalten->isEnabled() && !takt->isActive())
         brett->setAccessibleDescription(tr("Angehalten: %1").arg(lage));
     else
         brett->setAccessibleDescription(lage);
@@ -370,7 +370,7 @@ void Hauptfenster::ZeichneSchwanzBild(std::int16_t X, std::int16_t Y) { brett->Z
 void Hauptfenster::ZeichneFutterBild(std::int16_t X, std::int16_t Y) { brett->ZeichneFutterBild(X, Y); }
 void Hauptfenster::StelleHintergrundwiederher(std::int16_t X, std::int16_t Y) { brett->StelleHintergrundwiederher(X, Y); }
 
-void Hauptfenster::PlaySound(const std::string& Datei)
+void Hauptfenster::SpieleKlang(const std::string& Datei)
 {
     if (isMinimized() || !mm_Datei_Sound->isChecked())
         return;
@@ -383,23 +383,23 @@ void Hauptfenster::PlaySound(const std::string& Datei)
 // the timer is stopped when the sequence is over, whatever ran inside.
 void Hauptfenster::Spielende()
 {
-    Timer1->stop();
+    takt->stop();
     const std::uint64_t punkte = zustand.Laenge;
     // Said before the list opens and takes the focus.
     spielZuEnde = true;
     BeschreibeBrett();
-    PlaySound("ENDE.WAV");
+    SpieleKlang("ENDE.WAV");
     SchalteKlang();
     // Made before pending events run: a logout among them keeps the score.
-    Hitliste dialog(Text(Laengentext(punkte)), this);
-    offeneHitliste = &dialog;
+    Bestenlistendialog dialog(Text(Laengentext(punkte)), this);
+    offenerDialog = &dialog;
     VerarbeiteAnstehendeEreignisse();
     VerarbeiteAnstehendeEreignisse();
-    Timer1->stop();
+    takt->stop();
     ZeigeModal(dialog);
-    mm_Datei_HitList->setEnabled(true);
+    mm_Datei_Bestenliste->setEnabled(true);
     mm_Datei_Neues->setEnabled(true);
-    mm_Datei_Anhalfen->setEnabled(false);
+    mm_Datei_Anhalten->setEnabled(false);
 }
 
 // The sound server's voices are kept only while a game is on, paused or
@@ -408,7 +408,7 @@ void Hauptfenster::Spielende()
 // a tick away, time enough to open them again.
 void Hauptfenster::SchalteKlang()
 {
-    klang.Schalte(soundGewuenscht && mm_Datei_Anhalfen->isEnabled() && !spielZuEnde);
+    klang.Schalte(soundGewuenscht && mm_Datei_Anhalten->isEnabled() && !spielZuEnde);
 }
 
 } // namespace wuxo

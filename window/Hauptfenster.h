@@ -24,13 +24,13 @@ class QTimer;
 namespace wuxo {
 
 class Hilfefenster;
-class Hitliste;
-class Spielbrett;
+class Bestenlistendialog;
+class Spielfeldansicht;
 
 // The program's one main window: it owns the game for the whole run, drives
 // the ticks with its timer, shows the play state in its menu and gives the
 // rules the window they draw on. Its timer, menus and actions carry their
-// names as object names ("Timer1", "mm_Datei_Neues", …).
+// names as object names ("Takt", "mm_Datei_Neues", …).
 class Hauptfenster : public QMainWindow, private Fenster {
     Q_OBJECT
 
@@ -81,20 +81,20 @@ private:
     void ZeichneSchwanzBild(std::int16_t X, std::int16_t Y) override;
     void ZeichneFutterBild(std::int16_t X, std::int16_t Y) override;
     void StelleHintergrundwiederher(std::int16_t X, std::int16_t Y) override;
-    void PlaySound(const std::string& Datei) override;
+    void SpieleKlang(const std::string& Datei) override;
     void Spielende() override;
 
     std::function<void()> beenden;
-    QTimer* Timer1;
+    QTimer* takt;
     QAction* mm_Datei_Neues = nullptr;
-    QAction* mm_Datei_Anhalfen = nullptr;
-    QAction* mm_Datei_HitList = nullptr;
+    QAction* mm_Datei_Anhalten = nullptr;
+    QAction* mm_Datei_Bestenliste = nullptr;
     QAction* mm_Datei_Sound = nullptr;
     std::map<const Spielstaerke*, QAction*> stufeneintraege;
     QAction* gewaehlteStufe = nullptr;
     bool spielZuEnde = false;
     Spielzustand zustand;
-    Spielbrett* brett;
+    Spielfeldansicht* brett;
     Spiel spiel;
     Klang klang;
     bool klangGestartet = false;
@@ -102,7 +102,7 @@ private:
     bool soundGewuenscht = true;
     QPointer<Hilfefenster> hilfe;
     // The list after a game, from the end of the game until it closes.
-    QPointer<Hitliste> offeneHitliste;
+    QPointer<Bestenlistendialog> offenerDialog;
     LaufendeKopie kopie;
 };
 

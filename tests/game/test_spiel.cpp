@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         std::make_tuple(Anfaenger, std::vector<std::pair<int, int>>{{0, 7}, {0, 10}, {1, 2}},
                         std::vector<std::pair<int, int>>{{0, 14}, {0, 15}, {1, 5}}),
-        std::make_tuple(Fortgeschittener, std::vector<std::pair<int, int>>{{0, 20}, {0, 27}, {1, 13}},
+        std::make_tuple(Fortgeschrittener, std::vector<std::pair<int, int>>{{0, 20}, {0, 27}, {1, 13}},
                         std::vector<std::pair<int, int>>{{0, 11}, {0, 17}, {0, 26}}),
         std::make_tuple(Profi, std::vector<std::pair<int, int>>{{0, 27}, {0, 42}, {0, 45}},
                         std::vector<std::pair<int, int>>{{0, 18}, {0, 19}, {0, 36}})));
@@ -163,7 +163,7 @@ TEST_P(Zufallsrand, GestreuteDingeBleibenImGitter)
     AufzeichnendesFenster fenster;
     const float r = GetParam();
     Spiel spiel(z, fenster, [r] { return r; });
-    for (const Spielstaerke& stufe : {Anfaenger, Fortgeschittener, Profi}) {
+    for (const Spielstaerke& stufe : {Anfaenger, Fortgeschrittener, Profi}) {
         z.UebernimmStufe(stufe);
         z.Spielfeld = Spielfeld(z.AnzahlSpalten, z.AnzahlZeilen);
         spiel.FuelleFeldMitFutter(1, 0);

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A second copy of the game, as far as the list goes: the helper program
-// hitliste_helfer in a process of its own, asked one line at a time.
+// bestenliste_helfer in a process of its own, asked one line at a time.
 #pragma once
 
 #include "Speicherhilfen.h"
@@ -21,7 +21,7 @@ public:
     // `frist`: how long an answer may take before the copy counts as hung.
     explicit Kopie(const QString& name, std::chrono::milliseconds frist = Frist) : name(name), frist(frist)
     {
-        prozess.setProgram(QStringLiteral(WUXO_HITLISTE_HELFER));
+        prozess.setProgram(QStringLiteral(WUXO_BESTENLISTE_HELFER));
         prozess.start();
         const QByteArray bereit = Antwort();
         if (bereit != "bereit")

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "highscore/Bestenliste.h"
-#include "highscore/HitlisteIni.h"
+#include "highscore/Bestenlistenspeicher.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,12 +76,12 @@ inline std::unique_ptr<QTemporaryDir> EigenerOrdner()
 // Saves `liste` through the program, in place of what is stored.
 [[nodiscard]] inline std::optional<wuxo::Speicherfehler> SpeichereDurchDasProgramm(const Bestenliste& liste)
 {
-    return wuxo::HitlisteIni::SaveIni([&liste](Bestenliste& gespeichert) { gespeichert = liste; });
+    return wuxo::Bestenlistenspeicher::Speichere([&liste](Bestenliste& gespeichert) { gespeichert = liste; });
 }
 
 inline std::unique_ptr<QSettings> Oeffne()
 {
-    auto datei = std::make_unique<QSettings>(wuxo::HitlisteIni::Datei(), QSettings::IniFormat);
+    auto datei = std::make_unique<QSettings>(wuxo::Bestenlistenspeicher::Datei(), QSettings::IniFormat);
     datei->beginGroup("HitListe");
     return datei;
 }
@@ -110,8 +110,8 @@ inline Bestenliste Gespeichert()
 // the test means to hide from the program must not pass through it first.
 inline void SchreibeDatei(const QByteArray& inhalt)
 {
-    QVERIFY(QDir().mkpath(QFileInfo(wuxo::HitlisteIni::Datei()).path()));
-    QFile datei(wuxo::HitlisteIni::Datei());
+    QVERIFY(QDir().mkpath(QFileInfo(wuxo::Bestenlistenspeicher::Datei()).path()));
+    QFile datei(wuxo::Bestenlistenspeicher::Datei());
     QVERIFY(datei.open(QIODevice::WriteOnly));
     QCOMPARE(datei.write(inhalt), inhalt.size());
 }
@@ -235,7 +235,7 @@ inline void LegeAn(Unbrauchbar art, const QString& pfad)
 // Puts the kind in the list's place.
 inline void LegeAn(Unbrauchbar art)
 {
-    LegeAn(art, wuxo::HitlisteIni::Datei());
+    LegeAn(art, wuxo::Bestenlistenspeicher::Datei());
 }
 
 // What stands at a path, with a file's owner and bytes, so that a test sees

@@ -5,7 +5,7 @@
 // The list without a window: where a score ranks, and how the store reads,
 // writes and deletes it.
 #include "highscore/Bestenliste.h"
-#include "highscore/HitlisteIni.h"
+#include "highscore/Bestenlistenspeicher.h"
 #include "highscore/Zahlwert.h"
 #include "Speicherhilfen.h"
 
@@ -16,7 +16,7 @@
 using namespace Qt::StringLiterals;
 using wuxo::Bestenliste;
 using wuxo::Eintrag;
-using wuxo::HitlisteIni;
+using wuxo::Bestenlistenspeicher;
 
 Q_DECLARE_METATYPE(std::optional<std::size_t>)
 
@@ -30,7 +30,7 @@ private slots:
     {
         ordner = speicher::EigenerOrdner();
         QVERIFY(ordner->isValid());
-        QCOMPARE(HitlisteIni::Datei(), ordner->filePath("Wuxo/Wuxo.conf"));
+        QCOMPARE(Bestenlistenspeicher::Datei(), ordner->filePath("Wuxo/Wuxo.conf"));
     }
 
     void zahlwert_data()
@@ -108,7 +108,7 @@ private slots:
 
     void leererSpeicherZeigtVorgaben()
     {
-        const auto gelesen = HitlisteIni::GetIni();
+        const auto gelesen = Bestenlistenspeicher::Lies();
         QCOMPARE(gelesen.Liste, Bestenliste());
         QCOMPARE(gelesen.Fehler, std::nullopt);
     }
@@ -117,7 +117,7 @@ private slots:
     {
         QCOMPARE(speicher::SpeichereDurchDasProgramm(speicher::voll), std::nullopt);
         QCOMPARE(speicher::Gespeichert(), speicher::voll);
-        QCOMPARE(HitlisteIni::GetIni().Liste, speicher::voll);
+        QCOMPARE(Bestenlistenspeicher::Lies().Liste, speicher::voll);
     }
 
     void namenStehenAlsUtf8InDerDatei()
@@ -127,7 +127,7 @@ private slots:
         liste.Benenne(0, "Jürgen Öçal Ελένη");
         QCOMPARE(speicher::SpeichereDurchDasProgramm(liste), std::nullopt);
 
-        QFile datei(HitlisteIni::Datei());
+        QFile datei(Bestenlistenspeicher::Datei());
         QVERIFY(datei.open(QIODevice::ReadOnly));
         const QByteArray inhalt = datei.readAll();
         QVERIFY2(inhalt.contains("[HitListe]"), inhalt.constData());
@@ -148,8 +148,8 @@ private slots:
         QFETCH(bool, mitListe);
         if (mitListe)
             speicher::Speichere(speicher::voll);
-        QCOMPARE(HitlisteIni::KillIni(), std::nullopt);
-        QCOMPARE(HitlisteIni::GetIni().Liste, Bestenliste());
+        QCOMPARE(Bestenlistenspeicher::Loesche(), std::nullopt);
+        QCOMPARE(Bestenlistenspeicher::Lies().Liste, Bestenliste());
         QVERIFY(speicher::Oeffne()->childKeys().isEmpty());
     }
 
@@ -170,13 +170,13 @@ private slots:
         QFETCH(QByteArray, inhalt);
         QFETCH(Eintrag, erster);
         speicher::SchreibeDatei(inhalt);
-        const auto gelesen = HitlisteIni::GetIni();
+        const auto gelesen = Bestenlistenspeicher::Lies();
         QCOMPARE(gelesen.Fehler, std::nullopt);
         QCOMPARE(gelesen.Liste[0], erster);
         Bestenliste liste = gelesen.Liste;
         liste.TrageEin(4);
         QCOMPARE(speicher::SpeichereDurchDasProgramm(liste), std::nullopt);
-        QCOMPARE(HitlisteIni::GetIni().Liste, liste);
+        QCOMPARE(Bestenlistenspeicher::Lies().Liste, liste);
     }
 
     void systemweiteListeZaehltNicht_data()
@@ -203,8 +203,8 @@ private slots:
             QVERIFY(QFile::exists(vorgabe.fileName()));
         }
         speicher::Speichere(speicher::voll);
-        QCOMPARE(HitlisteIni::KillIni(), std::nullopt);
-        QCOMPARE(HitlisteIni::GetIni().Liste, Bestenliste());
+        QCOMPARE(Bestenlistenspeicher::Loesche(), std::nullopt);
+        QCOMPARE(Bestenlistenspeicher::Lies().Liste, Bestenliste());
     }
 
     // The list may live elsewhere, say in a synchronised folder, with a link
@@ -214,15 +214,15 @@ private slots:
         const QString ziel = ordner->filePath("anderswo/liste.conf");
         QVERIFY(QDir(ordner->path()).mkpath("anderswo"));
         QVERIFY(QDir(ordner->path()).mkpath("Wuxo"));
-        QVERIFY(QFile::link(ziel, HitlisteIni::Datei()));
+        QVERIFY(QFile::link(ziel, Bestenlistenspeicher::Datei()));
         speicher::Speichere(speicher::voll);
 
-        Bestenliste liste = HitlisteIni::GetIni().Liste;
+        Bestenliste liste = Bestenlistenspeicher::Lies().Liste;
         QCOMPARE(liste, speicher::voll);
         liste.TrageEin(8);
         QCOMPARE(speicher::SpeichereDurchDasProgramm(liste), std::nullopt);
-        QVERIFY(QFileInfo(HitlisteIni::Datei()).isSymLink());
-        QCOMPARE(HitlisteIni::GetIni().Liste, liste);
+        QVERIFY(QFileInfo(Bestenlistenspeicher::Datei()).isSymLink());
+        QCOMPARE(Bestenlistenspeicher::Lies().Liste, liste);
         QVERIFY2(speicher::Art(ziel).contains("Score2=8"), qPrintable(speicher::Art(ziel)));
     }
 
@@ -233,17 +233,17 @@ private slots:
     void nurEineGewoehnlicheDateiWirdBeschrieben()
     {
         QFETCH(speicher::Unbrauchbar, art);
-        QCOMPARE(HitlisteIni::GetIni().Liste, Bestenliste());
+        QCOMPARE(Bestenlistenspeicher::Lies().Liste, Bestenliste());
         speicher::LegeAn(art);
         if (QTest::currentTestFailed())
             return;
-        const QString vorher = speicher::Art(HitlisteIni::Datei());
+        const QString vorher = speicher::Art(Bestenlistenspeicher::Datei());
         {
             speicher::OhneRootVorrecht wieEinSpieler;
             QVERIFY(speicher::SpeichereDurchDasProgramm(speicher::voll).has_value());
-            QVERIFY(HitlisteIni::KillIni().has_value());
+            QVERIFY(Bestenlistenspeicher::Loesche().has_value());
         }
-        QCOMPARE(speicher::Art(HitlisteIni::Datei()), vorher);
+        QCOMPARE(speicher::Art(Bestenlistenspeicher::Datei()), vorher);
     }
 
     // A list that could not be read when the dialog opened is read again
@@ -251,17 +251,17 @@ private slots:
     void spaeterLesbarerSpeicherBehaeltSeineListe()
     {
         speicher::SchreibeDatei("[HitListe]\nName1=Anna\nScore1=9\n");
-        QFile datei(HitlisteIni::Datei());
+        QFile datei(Bestenlistenspeicher::Datei());
         QVERIFY(datei.setPermissions({}));
         {
             speicher::OhneRootVorrecht wieEinSpieler;
-            const auto gelesen = HitlisteIni::GetIni();
+            const auto gelesen = Bestenlistenspeicher::Lies();
             QCOMPARE(gelesen.Fehler, wuxo::Speicherfehler::Unlesbar);
             QCOMPARE(gelesen.Liste, Bestenliste());
             QVERIFY(speicher::SpeichereDurchDasProgramm(speicher::voll).has_value());
         }
         QVERIFY(datei.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
-        QCOMPARE(HitlisteIni::SaveIni([](Bestenliste& liste) { liste.Benenne(liste.TrageEin(4).value(), "Eva"); }),
+        QCOMPARE(Bestenlistenspeicher::Speichere([](Bestenliste& liste) { liste.Benenne(liste.TrageEin(4).value(), "Eva"); }),
                  std::nullopt);
         QCOMPARE(speicher::Gespeichert(),
                  Bestenliste({{{"Anna", "9"}, {"Eva", "4"}, {"", "0"}, {"", "0"}, {"", "0"}}}));

@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 using wuxo::Einstellungsdatei;
-using wuxo::HitlisteIni;
+using wuxo::Bestenlistenspeicher;
 using wuxo::Speicherfehler;
 
 class TestEinstellungsdatei : public QObject {
@@ -61,7 +61,7 @@ private slots:
         if (!pfad.isEmpty())
             return;
         // Nothing is read or written then, and the reason is told.
-        QCOMPARE(HitlisteIni::GetIni().Fehler, Speicherfehler::KeinOrt);
+        QCOMPARE(Bestenlistenspeicher::Lies().Fehler, Speicherfehler::KeinOrt);
         QCOMPARE(speicher::SpeichereDurchDasProgramm(speicher::voll), Speicherfehler::KeinOrt);
         QCOMPARE(Einstellungsdatei::Aendere("Fenster", [](QVariantMap& werte) { werte["Stufe"] = 2; }),
                  Speicherfehler::KeinOrt);
@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(Einstellungsdatei::Aendere("Fenster", [](QVariantMap& werte) { werte["Ton"] = true; }),
                  std::nullopt);
 
-        QCOMPARE(HitlisteIni::GetIni().Liste, speicher::voll);
+        QCOMPARE(Bestenlistenspeicher::Lies().Liste, speicher::voll);
         const auto fenster = Einstellungsdatei::Lies("Fenster");
         QCOMPARE(fenster.Fehler, std::nullopt);
         QCOMPARE(fenster.Werte.value("Stufe").toInt(), 2);
@@ -93,7 +93,7 @@ private slots:
         // Qt's settings read the file as before.
         QCOMPARE(speicher::Gespeichert(), speicher::voll);
 
-        QCOMPARE(HitlisteIni::KillIni(), std::nullopt);
+        QCOMPARE(Bestenlistenspeicher::Loesche(), std::nullopt);
         QCOMPARE(Einstellungsdatei::Lies("Fenster").Werte.value("Geometrie").toByteArray(), geometrie);
     }
 };

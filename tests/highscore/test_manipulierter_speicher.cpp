@@ -19,7 +19,7 @@
 using namespace Qt::StringLiterals;
 using wuxo::Bestenliste;
 using wuxo::Einstellungsdatei;
-using wuxo::HitlisteIni;
+using wuxo::Bestenlistenspeicher;
 using wuxo::Speicherfehler;
 using speicher::Unbrauchbar;
 
@@ -44,7 +44,7 @@ const Bestenliste MitFritz({{{"Anna", "9"}, {"Fritz", "8"}, {"Bert", "7"}, {"Cle
 
 std::optional<Speicherfehler> SpeichereFritz()
 {
-    return HitlisteIni::SaveIni([](Bestenliste& liste) { liste.Benenne(liste.TrageEin(8).value(), "Fritz"); });
+    return Bestenlistenspeicher::Speichere([](Bestenliste& liste) { liste.Benenne(liste.TrageEin(8).value(), "Fritz"); });
 }
 
 // A lock as a copy of the game leaves it when it dies holding it.
@@ -72,7 +72,7 @@ class TestManipulierterSpeicher : public QObject {
 
     std::unique_ptr<QTemporaryDir> ordner;
 
-    QString Liste() const { return HitlisteIni::Datei(); }
+    QString Liste() const { return Bestenlistenspeicher::Datei(); }
     QString Listenordner() const { return QFileInfo(Liste()).path(); }
 
 private slots:
@@ -176,10 +176,10 @@ private slots:
         QStringList versucht{"Anna"};
         int gespeichert = 0;
         for (int runde = 0; runde < 100; ++runde) {
-            InFrist("reading", [] { return HitlisteIni::GetIni(); });
+            InFrist("reading", [] { return Bestenlistenspeicher::Lies(); });
             versucht.append(QStringLiteral("Runde %1").arg(runde));
             const auto fehler = InFrist("saving", [name = versucht.last()] {
-                return HitlisteIni::SaveIni([&name](Bestenliste& liste) { liste.Benenne(0, name); });
+                return Bestenlistenspeicher::Speichere([&name](Bestenliste& liste) { liste.Benenne(0, name); });
             });
             gespeichert += fehler ? 0 : 1;
         }

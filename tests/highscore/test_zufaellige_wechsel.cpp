@@ -22,7 +22,7 @@
 #include <vector>
 
 using wuxo::Bestenliste;
-using wuxo::HitlisteIni;
+using wuxo::Bestenlistenspeicher;
 using speicher::Kopie;
 
 namespace {
@@ -72,7 +72,7 @@ public:
         std::optional<QString> fehler = art < 10 ? Zugleich() : art < 17 ? ImSchloss() : ImSchlossGetoetet();
         if (fehler)
             return fehler;
-        const auto gelesen = HitlisteIni::GetIni();
+        const auto gelesen = Bestenlistenspeicher::Lies();
         if (gelesen.Fehler)
             return QStringLiteral("the list cannot be read: %1").arg(Text(gelesen.Fehler));
         const Bestenliste erwartet = Beste(gespeichert);
@@ -272,7 +272,7 @@ private slots:
             }
         }
         // A killed save leaves nothing the next one keeps.
-        const QStringList reste = QDir(QFileInfo(HitlisteIni::Datei()).path()).entryList(QDir::Files);
+        const QStringList reste = QDir(QFileInfo(Bestenlistenspeicher::Datei()).path()).entryList(QDir::Files);
         QCOMPARE(reste, QStringList{"Wuxo.conf"});
     }
 };

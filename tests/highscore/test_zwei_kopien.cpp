@@ -11,7 +11,7 @@
 #include <QElapsedTimer>
 
 using wuxo::Bestenliste;
-using wuxo::HitlisteIni;
+using wuxo::Bestenlistenspeicher;
 using speicher::Kopie;
 
 class TestZweiKopien : public QObject {
@@ -86,9 +86,9 @@ private slots:
             if (teile.size() > 1)
                 QVERIFY2(antwort == teile[1].toUtf8(), qPrintable(schritt + ": " + antwort));
         }
-        QCOMPARE(HitlisteIni::GetIni().Liste, nachher);
+        QCOMPARE(Bestenlistenspeicher::Lies().Liste, nachher);
         // A killed save leaves no temporary file that the next one keeps.
-        const QStringList reste = QDir(QFileInfo(HitlisteIni::Datei()).path()).entryList(QDir::Files);
+        const QStringList reste = QDir(QFileInfo(Bestenlistenspeicher::Datei()).path()).entryList(QDir::Files);
         QCOMPARE(reste, QStringList{"Wuxo.conf"});
     }
 };

@@ -10,7 +10,7 @@
 #include "window/Hauptfenster.h"
 #include "system/AppPfad.h"
 #include "render/Hintergrund.h"
-#include "render/Spielbrett.h"
+#include "render/Spielfeldansicht.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,7 +50,7 @@ struct Bildschirm {
     QRect bereich;
     QPoint ecke;
 
-    Bildschirm(const Spielbrett& brett, QSize geraetegroesse)
+    Bildschirm(const Spielfeldansicht& brett, QSize geraetegroesse)
     {
         QPaintDevice* geraet = brett.window()->backingStore()->paintDevice();
         if (geraet->devType() != QInternal::Image)
@@ -97,7 +97,7 @@ struct Bildschirm {
 // the cells whose content changed are drawn again.
 class Neuaufbau {
 public:
-    Neuaufbau(Spielbrett& brett, QSize geraetegroesse)
+    Neuaufbau(Spielfeldansicht& brett, QSize geraetegroesse)
         : brett(brett),
           hintergrund(Hintergrund(AppDatei).Gestreckt(geraetegroesse).convertToFormat(QImage::Format_RGB32)),
           bild(hintergrund.copy())
@@ -140,7 +140,7 @@ public:
     }
 
 private:
-    Spielbrett& brett;
+    Spielfeldansicht& brett;
     const QImage hintergrund;
     QImage bild;
     // What each cell showed when last drawn, -1 for not yet.
@@ -255,7 +255,7 @@ private slots:
         QTest::addColumn<QString>("stufe");
         QTest::addColumn<QSize>("client");
         const std::array<std::pair<const char*, const char*>, 3> stufen{
-            {{"Anfaenger", "beginner"}, {"Fortgeschittener", "intermediate"}, {"Profi", "expert"}}};
+            {{"Anfaenger", "beginner"}, {"Fortgeschrittener", "intermediate"}, {"Profi", "expert"}}};
         for (const auto& [stufe, name] : stufen) {
             // The window's first size, an odd one, and a maximized window on
             // a full-HD screen.
@@ -272,7 +272,7 @@ private slots:
         Hauptfenster fenster([] {});
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-        auto* brett = fenster.findChild<Spielbrett*>();
+        auto* brett = fenster.findChild<Spielfeldansicht*>();
         QVERIFY(brett);
         if (client.isValid()) {
             fenster.resize(client + QSize(0, fenster.menuBar()->height()));
@@ -281,7 +281,7 @@ private slots:
         QAction* stufenwahl = fenster.findChild<QAction*>(QStringLiteral("mm_Datei_Spielstaerke_") + stufe);
         stufenwahl->trigger();
         fenster.findChild<QAction*>("mm_Datei_Neues")->trigger();
-        auto* timer = fenster.findChild<QTimer*>("Timer1");
+        auto* timer = fenster.findChild<QTimer*>("Takt");
         // Only the test moves the snake.
         timer->setInterval(3600 * 1000);
 

@@ -6,10 +6,10 @@
 // over, modal windows and the steering keys.
 #include "window/Hauptfenster.h"
 #include "window/Hilfefenster.h"
-#include "highscore/Hitliste.h"
-#include "highscore/HitlisteIni.h"
+#include "highscore/Bestenlistendialog.h"
+#include "highscore/Bestenlistenspeicher.h"
 #include "window/Infobox.h"
-#include "render/Spielbrett.h"
+#include "render/Spielfeldansicht.h"
 #include "testing/GoldenePartie.h"
 
 #include <QAction>
@@ -91,8 +91,8 @@ class TestHauptfenster : public QObject {
 
     // The window's parts, found by the names the menu and the timer carry.
     QAction* Aktion(const char* name) const { return fenster->findChild<QAction*>(name); }
-    QTimer* Timer1() const { return fenster->findChild<QTimer*>("Timer1"); }
-    Spielbrett* Brett() const { return fenster->findChild<Spielbrett*>(); }
+    QTimer* Takt() const { return fenster->findChild<QTimer*>("Takt"); }
+    Spielfeldansicht* Brett() const { return fenster->findChild<Spielfeldansicht*>(); }
 
     void Erzeuge(Zufallsquelle zufall = Zufallsgenerator{})
     {
@@ -106,15 +106,15 @@ class TestHauptfenster : public QObject {
     // the future so that only the test moves the snake.
     void Tick()
     {
-        QVERIFY(Timer1()->isActive());
-        QTimerEvent ereignis(Timer1()->timerId());
-        QCoreApplication::sendEvent(Timer1(), &ereignis);
+        QVERIFY(Takt()->isActive());
+        QTimerEvent ereignis(Takt()->timerId());
+        QCoreApplication::sendEvent(Takt(), &ereignis);
     }
 
     void Starte()
     {
         Aktion("mm_Datei_Neues")->trigger();
-        Timer1()->setInterval(3600 * 1000);
+        Takt()->setInterval(3600 * 1000);
     }
 
     // The modal dialog of type D once it has finished showing, or none.
@@ -168,7 +168,7 @@ class TestHauptfenster : public QObject {
                                                       {TastePfeilRechts, Qt::Key_Right},
                                                       {TastePfeilUnten, Qt::Key_Down}};
         Starte();
-        for (int tick = 1; tick <= partie.ticks && Timer1()->isActive(); ++tick) {
+        for (int tick = 1; tick <= partie.ticks && Takt()->isActive(); ++tick) {
             for (const Tastendruck& taste : partie.tasten)
                 if (taste.tick == tick)
                     QTest::keyClick(fenster.get(), pfeile.at(taste.code));
@@ -183,7 +183,7 @@ class TestHauptfenster : public QObject {
     QString SpieleBisZumEnde()
     {
         QString titel;
-        Beantworte<Hitliste>([&titel](Hitliste& dialog) {
+        Beantworte<Bestenlistendialog>([&titel](Bestenlistendialog& dialog) {
             titel = dialog.windowTitle();
             dialog.reject();
         });
@@ -198,7 +198,7 @@ class TestHauptfenster : public QObject {
         case Zustand::Laeuft: Starte(); break;
         case Zustand::Angehalten:
             Starte();
-            Aktion("mm_Datei_Anhalfen")->trigger();
+            Aktion("mm_Datei_Anhalten")->trigger();
             break;
         case Zustand::Beendet: SpieleBisZumEnde(); break;
         }
@@ -207,12 +207,12 @@ class TestHauptfenster : public QObject {
     void PruefeMenue(Zustand zustand)
     {
         const bool laeuft = zustand == Zustand::Laeuft;
-        QCOMPARE(Timer1()->isActive(), laeuft);
+        QCOMPARE(Takt()->isActive(), laeuft);
         QCOMPARE(Aktion("mm_Datei_Neues")->isEnabled(), !laeuft);
-        QCOMPARE(Aktion("mm_Datei_Anhalfen")->isEnabled(), laeuft || zustand == Zustand::Angehalten);
-        QCOMPARE(Aktion("mm_Datei_Anhalfen")->text(),
+        QCOMPARE(Aktion("mm_Datei_Anhalten")->isEnabled(), laeuft || zustand == Zustand::Angehalten);
+        QCOMPARE(Aktion("mm_Datei_Anhalten")->text(),
                  zustand == Zustand::Angehalten ? QString("&Spiel fortsetzen") : QString("&Spiel anhalten"));
-        QCOMPARE(Aktion("mm_Datei_HitList")->isEnabled(), zustand == Zustand::Bereit || zustand == Zustand::Beendet);
+        QCOMPARE(Aktion("mm_Datei_Bestenliste")->isEnabled(), zustand == Zustand::Bereit || zustand == Zustand::Beendet);
     }
 
 private slots:
@@ -240,7 +240,7 @@ private slots:
         PruefeMenue(Zustand::Bereit);
         QVERIFY(Aktion("mm_Datei_Spielstaerke_Anfaenger")->isChecked());
         QVERIFY(!Aktion("mm_Datei_Spielstaerke_Profi")->isChecked());
-        QCOMPARE(Timer1()->interval(), 400);
+        QCOMPARE(Takt()->interval(), 400);
         QCOMPARE(fenster->Zustand().AnzahlSpalten, 24);
         QCOMPARE(fenster->Zustand().KopfX, 2);
         QVERIFY(Brett()->FeldBereit());
@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(beschriftungen, (QStringList{"&Neues Spiel", "&Spiel anhalten", "-", "&Bestenliste", "S&ound",
                                                "Spiels&tärke", "-", "&Ende"}));
         QCOMPARE(Aktion("mm_Datei_Neues")->shortcut(), QKeySequence(Qt::Key_F2));
-        QCOMPARE(Aktion("mm_Datei_Anhalfen")->shortcut(), QKeySequence(Qt::Key_F3));
+        QCOMPARE(Aktion("mm_Datei_Anhalten")->shortcut(), QKeySequence(Qt::Key_F3));
         QCOMPARE(Aktion("mm_Datei_Ende")->shortcut(), QKeySequence(Qt::Key_F4));
         QCOMPARE(Aktion("Hilfe_Hilfe")->shortcut(), QKeySequence(Qt::Key_F1));
     }
@@ -264,13 +264,13 @@ private slots:
         for (const auto& [name, beschriftung] : {
                  std::pair{"mm_Datei", "&Datei"},
                  {"mm_Datei_Neues", "&Neues Spiel"},
-                 {"mm_Datei_Anhalfen", "&Spiel anhalten"},
+                 {"mm_Datei_Anhalten", "&Spiel anhalten"},
                  {"mm_FUELL1", "-"},
-                 {"mm_Datei_HitList", "&Bestenliste"},
+                 {"mm_Datei_Bestenliste", "&Bestenliste"},
                  {"mm_Datei_Sound", "S&ound"},
                  {"mm_Datei_Spielstaerke", "Spiels&tärke"},
                  {"mm_Datei_Spielstaerke_Anfaenger", "&Anfänger"},
-                 {"mm_Datei_Spielstaerke_Fortgeschittener", "&Fortgeschrittener"},
+                 {"mm_Datei_Spielstaerke_Fortgeschrittener", "&Fortgeschrittener"},
                  {"mm_Datei_Spielstaerke_Profi", "&Profi"},
                  {"mm_FUELL2", "-"},
                  {"mm_Datei_Ende", "&Ende"},
@@ -295,7 +295,7 @@ private slots:
             QVERIFY(aktionen.front()->isSeparator());
         else
             QCOMPARE(aktionen.front()->text(), beschriftung);
-        QCOMPARE(fenster->findChildren<QTimer*>("Timer1").size(), 1);
+        QCOMPARE(fenster->findChildren<QTimer*>("Takt").size(), 1);
     }
 
     // The first place is the outer edge's, frame included; the first size
@@ -332,8 +332,8 @@ private slots:
         QTest::keyClick(fenster.get(), Qt::Key_F3);
         QTest::keyClick(fenster.get(), Qt::Key_F2);
         PruefeMenue(Zustand::Laeuft);
-        Timer1()->setInterval(3600 * 1000);
-        Beantworte<Hitliste>([](Hitliste& dialog) { dialog.reject(); });
+        Takt()->setInterval(3600 * 1000);
+        Beantworte<Bestenlistendialog>([](Bestenlistendialog& dialog) { dialog.reject(); });
         QTest::keyClick(fenster.get(), Qt::Key_Up);
         Tick();
         PruefeMenue(Zustand::Beendet);
@@ -359,7 +359,7 @@ private slots:
         QVERIFY(!Aktion("mm_Datei_Spielstaerke_Anfaenger")->isChecked());
         QCOMPARE(fenster->Zustand().AnzahlSpalten, 70);
         QCOMPARE(fenster->Zustand().KopfX, 2);
-        QCOMPARE(Timer1()->interval(), 100);
+        QCOMPARE(Takt()->interval(), 100);
         PruefeMenue(zustand);
     }
 
@@ -376,7 +376,7 @@ private slots:
     {
         QTest::addColumn<QString>("befehl");
         QTest::addColumn<int>("spalten");
-        QTest::newRow("pause") << "mm_Datei_Anhalfen" << 24;
+        QTest::newRow("pause") << "mm_Datei_Anhalten" << 24;
         QTest::newRow("level") << "mm_Datei_Spielstaerke_Profi" << 70;
     }
 
@@ -395,7 +395,7 @@ private slots:
             Aktion(qPrintable(befehl))->trigger();
         });
         QStringList dialoge;
-        const auto beantworter = BeantworteJeden<Hitliste>([&dialoge](Hitliste& dialog) {
+        const auto beantworter = BeantworteJeden<Bestenlistendialog>([&dialoge](Bestenlistendialog& dialog) {
             dialoge << dialog.windowTitle();
             dialog.reject();
         });
@@ -428,7 +428,7 @@ private slots:
         const GoldenePartie partie = ErsterApfelObenHinaus();
         QVERIFY(partie.ausgang.Laenge > 0);
         const Meldungen meldungen;
-        Beantworte<Hitliste>([](Hitliste& dialog) { dialog.reject(); });
+        Beantworte<Bestenlistendialog>([](Bestenlistendialog& dialog) { dialog.reject(); });
         SpielePartie(partie);
 
         QCOMPARE(beendet, 0);
@@ -442,7 +442,7 @@ private slots:
     void neuesSpielNachEndeAusserhalbBautNeuAuf()
     {
         Starte();
-        Beantworte<Hitliste>([](Hitliste& dialog) { dialog.reject(); });
+        Beantworte<Bestenlistendialog>([](Bestenlistendialog& dialog) { dialog.reject(); });
         QTest::keyClick(fenster.get(), Qt::Key_Up);
         Tick();
         QCOMPARE(fenster->Zustand().KopfY, -1);
@@ -470,11 +470,11 @@ private slots:
         fenster->move(ort);
         QTRY_COMPARE(fenster->frameGeometry().topLeft(), ort);
         QRect dialog;
-        Beantworte<Hitliste>([&dialog](Hitliste& liste) {
+        Beantworte<Bestenlistendialog>([&dialog](Bestenlistendialog& liste) {
             dialog = liste.frameGeometry();
             liste.reject();
         });
-        Aktion("mm_Datei_HitList")->trigger();
+        Aktion("mm_Datei_Bestenliste")->trigger();
         const QPoint abstand = dialog.center() - fenster->frameGeometry().center();
         QString lage;
         QDebug(&lage) << "Dialog" << dialog << "over the window" << fenster->frameGeometry();
@@ -485,12 +485,12 @@ private slots:
     {
         bool timerLiefImDialog = true;
         QString titel;
-        Beantworte<Hitliste>([&](Hitliste& dialog) {
-            timerLiefImDialog = Timer1()->isActive();
+        Beantworte<Bestenlistendialog>([&](Bestenlistendialog& dialog) {
+            timerLiefImDialog = Takt()->isActive();
             titel = dialog.windowTitle();
             dialog.accept();
         });
-        Aktion("mm_Datei_HitList")->trigger();
+        Aktion("mm_Datei_Bestenliste")->trigger();
         QVERIFY(!timerLiefImDialog);
         QCOMPARE(titel, QString("Wuxo"));
         PruefeMenue(Zustand::Bereit);
@@ -512,7 +512,7 @@ private slots:
     {
         Starte();
         Aktion("Hilfe_Hilfe")->trigger();
-        QVERIFY(Timer1()->isActive());
+        QVERIFY(Takt()->isActive());
         auto* hilfe = fenster->findChild<Hilfefenster*>();
         QVERIFY(hilfe);
         QVERIFY(hilfe->isVisible());
@@ -523,12 +523,12 @@ private slots:
         Starte();
         bool timerLiefImDialog = true;
         Beantworte<Infobox>([&](Infobox& box) {
-            timerLiefImDialog = Timer1()->isActive();
+            timerLiefImDialog = Takt()->isActive();
             box.accept();
         });
         Aktion("Hilfe_Info")->trigger();
         QVERIFY(!timerLiefImDialog);
-        QVERIFY(Timer1()->isActive());
+        QVERIFY(Takt()->isActive());
     }
 
     // "Ende" queued just before a tick runs while the tick lets events through.
@@ -538,7 +538,7 @@ private slots:
         QMetaObject::invokeMethod(Aktion("mm_Datei_Ende"), &QAction::trigger, Qt::QueuedConnection);
         Tick();
         QCOMPARE(beendet, 1);
-        QVERIFY(!Timer1()->isActive());
+        QVERIFY(!Takt()->isActive());
     }
 
     void schliessenBeendet()
@@ -551,7 +551,7 @@ private slots:
     {
         QTest::addColumn<QString>("offen");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Name halb getippt") << "Hitliste" << "Jo";
+        QTest::newRow("Name halb getippt") << "Liste" << "Jo";
         QTest::newRow("Frage zum Löschen offen") << "Frage" << "Jo";
         QTest::newRow("Liste noch nicht gezeigt") << "nichts" << "";
     }
@@ -573,7 +573,7 @@ private slots:
             beende();
         });
         bool neueZeileNachDemEnde = false;
-        const auto beantworter = BeantworteJeden<Hitliste>([&](Hitliste& dialog) {
+        const auto beantworter = BeantworteJeden<Bestenlistendialog>([&](Bestenlistendialog& dialog) {
             if (offen == "nichts") {
                 neueZeileNachDemEnde = dialog.focusWidget() && dialog.focusWidget()->inherits("QLineEdit");
             } else {
@@ -600,7 +600,7 @@ private slots:
         QCOMPARE(beendet, 1);
         QCOMPARE(vorDerListe, offen == "nichts");
         QVERIFY(!neueZeileNachDemEnde);
-        const auto gespeichert = HitlisteIni::GetIni();
+        const auto gespeichert = Bestenlistenspeicher::Lies();
         QVERIFY(!gespeichert.Fehler);
         QCOMPARE(gespeichert.Liste[0], (Eintrag{name, QString::number(partie.ausgang.Laenge)}));
         QCOMPARE(gespeichert.Liste[1], Eintrag{});

@@ -7,7 +7,7 @@
 // leaves it as on the first start, and where a second copy opens.
 #include "window/Hauptfenster.h"
 #include "window/Fensterlage.h"
-#include "highscore/HitlisteIni.h"
+#include "highscore/Bestenlistenspeicher.h"
 #include "tests/highscore/Speicherhilfen.h"
 
 #include <QAction>
@@ -117,7 +117,7 @@ private slots:
         QTest::newRow("Profi, verschoben und vergrößert")
             << "mm_Datei_Spielstaerke_Profi" << 70 << false << Ende::Geschlossen;
         QTest::newRow("Fortgeschrittener, maximiert")
-            << "mm_Datei_Spielstaerke_Fortgeschittener" << 40 << true << Ende::Geschlossen;
+            << "mm_Datei_Spielstaerke_Fortgeschrittener" << 40 << true << Ende::Geschlossen;
         QTest::newRow("Profi, verschoben, die Sitzung endet")
             << "mm_Datei_Spielstaerke_Profi" << 70 << false << Ende::Verlassen;
     }
@@ -200,7 +200,7 @@ private slots:
     void dateiMitDerListeAllein()
     {
         speicher::Speichere(speicher::voll);
-        QFile datei(HitlisteIni::Datei());
+        QFile datei(Bestenlistenspeicher::Datei());
         QVERIFY(datei.open(QIODevice::ReadOnly));
         const QByteArray vorher = datei.readAll();
         datei.close();
@@ -215,7 +215,7 @@ private slots:
         Aktion(*fenster, "mm_Datei_Spielstaerke_Profi")->trigger();
         Beende(fenster);
         QCOMPARE(speicher::Gespeichert(), speicher::voll);
-        const HitlisteIni::Gelesen liste = HitlisteIni::GetIni();
+        const Bestenlistenspeicher::Gelesen liste = Bestenlistenspeicher::Lies();
         QVERIFY(!liste.Fehler);
         QCOMPARE(liste.Liste, speicher::voll);
     }
@@ -230,7 +230,7 @@ private slots:
         speicher::LegeAn(art);
         if (QTest::currentTestFailed())
             return;
-        const QString vorher = speicher::Art(HitlisteIni::Datei());
+        const QString vorher = speicher::Art(Bestenlistenspeicher::Datei());
         {
             speicher::OhneRootVorrecht wieEinSpieler;
             auto fenster = Starte();
@@ -239,7 +239,7 @@ private slots:
             Aktion(*fenster, "mm_Datei_Spielstaerke_Profi")->trigger();
             Beende(fenster);
         }
-        QCOMPARE(speicher::Art(HitlisteIni::Datei()), vorher);
+        QCOMPARE(speicher::Art(Bestenlistenspeicher::Datei()), vorher);
     }
 
     // Each further copy opens a step aside of the one before, and a number

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "render/Spielbrett.h"
+#include "render/Spielfeldansicht.h"
 
-#include "render/Brettzugang.h"
+#include "render/Spielfeldzugang.h"
 #include "render/Zeiger.h"
 #include "render/Zellgeometrie.h"
 
@@ -29,7 +29,7 @@ const QColor Dimmfarbe(48, 48, 48, 128);
 
 } // namespace
 
-Spielbrett::Spielbrett(const Spielzustand& zustand, const Hintergrund::Fundort& fundort, QWidget* parent)
+Spielfeldansicht::Spielfeldansicht(const Spielzustand& zustand, const Hintergrund::Fundort& fundort, QWidget* parent)
     : QWidget(parent),
       zustand(zustand),
       HinterG(fundort)
@@ -37,18 +37,18 @@ Spielbrett::Spielbrett(const Spielzustand& zustand, const Hintergrund::Fundort& 
     // Every paint covers its region, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     static const bool zugangEingerichtet = [] {
-        QAccessible::installFactory(&Brettzugang::Fabrik);
+        QAccessible::installFactory(&Spielfeldzugang::Fabrik);
         return true;
     }();
     Q_UNUSED(zugangEingerichtet);
 }
 
-bool Spielbrett::Minimiert() const
+bool Spielfeldansicht::Minimiert() const
 {
     return window()->isMinimized();
 }
 
-QRect Spielbrett::Zellrechteck(std::int16_t X, std::int16_t Y) const
+QRect Spielfeldansicht::Zellrechteck(std::int16_t X, std::int16_t Y) const
 {
     const auto x = static_cast<std::size_t>(X);
     const auto y = static_cast<std::size_t>(Y);
@@ -57,7 +57,7 @@ QRect Spielbrett::Zellrechteck(std::int16_t X, std::int16_t Y) const
     return QRect(QPoint(raster.kantenX[x], raster.kantenY[y]), QPoint(raster.kantenX[x + 1] - 1, raster.kantenY[y + 1] - 1));
 }
 
-std::vector<int> Spielbrett::Kanten(std::int16_t anzahl, std::int16_t zellmass) const
+std::vector<int> Spielfeldansicht::Kanten(std::int16_t anzahl, std::int16_t zellmass) const
 {
     // Cell i ends where cell i + 1 begins.
     std::vector<int> kanten;
@@ -66,7 +66,7 @@ std::vector<int> Spielbrett::Kanten(std::int16_t anzahl, std::int16_t zellmass) 
     return kanten;
 }
 
-void Spielbrett::SkaliereSpielfeld()
+void Spielfeldansicht::SkaliereSpielfeld()
 {
     if (Minimiert())
         return;
@@ -117,7 +117,7 @@ void Spielbrett::SkaliereSpielfeld()
     feldBereit = true;
 }
 
-void Spielbrett::ZeichneHintergrund()
+void Spielfeldansicht::ZeichneHintergrund()
 {
     // The grid of the level now played, its spare column and row included.
     raster.spalten = zustand.AnzahlSpalten;
@@ -132,7 +132,7 @@ void Spielbrett::ZeichneHintergrund()
     ZeigeNeu(QRect(QPoint(), grundGroesse));
 }
 
-void Spielbrett::SpielFeldRefresh()
+void Spielfeldansicht::SpielFeldRefresh()
 {
     // Noting the tiles takes microseconds, the paint events draw them: no
     // pointer would be seen, and the first busy pointer costs loading the
@@ -171,7 +171,7 @@ void Spielbrett::SpielFeldRefresh()
         Schichten(zustand.SchwanzX, zustand.SchwanzY)->push_back(Kachel::Schwanz);
 }
 
-std::vector<Kachel>* Spielbrett::Schichten(std::int16_t X, std::int16_t Y)
+std::vector<Kachel>* Spielfeldansicht::Schichten(std::int16_t X, std::int16_t Y)
 {
     if (X < 0 || Y < 0 || X > raster.spalten || Y > raster.zeilen)
         return nullptr;
@@ -179,7 +179,7 @@ std::vector<Kachel>* Spielbrett::Schichten(std::int16_t X, std::int16_t Y)
                       static_cast<std::size_t>(Y)];
 }
 
-void Spielbrett::Lege(Kachel kachel, std::int16_t X, std::int16_t Y)
+void Spielfeldansicht::Lege(Kachel kachel, std::int16_t X, std::int16_t Y)
 {
     std::vector<Kachel>* zelle = Schichten(X, Y);
     if (!zelle || grundGroesse.isEmpty())
@@ -188,35 +188,35 @@ void Spielbrett::Lege(Kachel kachel, std::int16_t X, std::int16_t Y)
     ZeigeNeu(Zellrechteck(X, Y));
 }
 
-void Spielbrett::ZeichneKopfBild(std::int16_t X, std::int16_t Y)
+void Spielfeldansicht::ZeichneKopfBild(std::int16_t X, std::int16_t Y)
 {
     if (!Minimiert())
         Lege(Kachel::Kopf, X, Y);
 }
 
-void Spielbrett::ZeichneKoerperBild(std::int16_t X, std::int16_t Y)
+void Spielfeldansicht::ZeichneKoerperBild(std::int16_t X, std::int16_t Y)
 {
     if (!Minimiert())
         Lege(Kachel::Koerper, X, Y);
 }
 
-void Spielbrett::ZeichneSchwanzBild(std::int16_t X, std::int16_t Y)
+void Spielfeldansicht::ZeichneSchwanzBild(std::int16_t X, std::int16_t Y)
 {
     if (!Minimiert())
         Lege(Kachel::Schwanz, X, Y);
 }
 
-void Spielbrett::ZeichneFutterBild(std::int16_t X, std::int16_t Y)
+void Spielfeldansicht::ZeichneFutterBild(std::int16_t X, std::int16_t Y)
 {
     Lege(Kachel::Futter, X, Y);
 }
 
-void Spielbrett::ZeichnehindernisBild(std::int16_t X, std::int16_t Y)
+void Spielfeldansicht::ZeichneHindernisBild(std::int16_t X, std::int16_t Y)
 {
     Lege(Kachel::Hindernis, X, Y);
 }
 
-void Spielbrett::StelleHintergrundwiederher(std::int16_t X, std::int16_t Y)
+void Spielfeldansicht::StelleHintergrundwiederher(std::int16_t X, std::int16_t Y)
 {
     std::vector<Kachel>* zelle = Schichten(X, Y);
     if (Minimiert() || !zelle || grundGroesse.isEmpty())
@@ -225,7 +225,7 @@ void Spielbrett::StelleHintergrundwiederher(std::int16_t X, std::int16_t Y)
     ZeigeNeu(Zellrechteck(X, Y));
 }
 
-void Spielbrett::ZeigeNeu(const QRect& geraetepixel)
+void Spielfeldansicht::ZeigeNeu(const QRect& geraetepixel)
 {
     // Every logical pixel that shares a device pixel with the change: Qt
     // repaints at least the device pixels those cover.
@@ -239,7 +239,7 @@ void Spielbrett::ZeigeNeu(const QRect& geraetepixel)
     update(logisch);
 }
 
-std::pair<int, int> Spielbrett::Zellen(int von, int bis, const std::vector<int>& kanten)
+std::pair<int, int> Spielfeldansicht::Zellen(int von, int bis, const std::vector<int>& kanten)
 {
     if (kanten.size() < 2)
         return {0, -1};
@@ -249,7 +249,7 @@ std::pair<int, int> Spielbrett::Zellen(int von, int bis, const std::vector<int>&
     return {static_cast<int>(erste), static_cast<int>(letzte)};
 }
 
-void Spielbrett::Male(QPainter& maler, const QRegion& geraetebereich)
+void Spielfeldansicht::Male(QPainter& maler, const QRegion& geraetebereich)
 {
     for (const QRect& bereich : geraetebereich) {
         // Each part is laid anew from the ground up and nothing beyond it is
@@ -277,7 +277,7 @@ void Spielbrett::Male(QPainter& maler, const QRegion& geraetebereich)
     }
 }
 
-void Spielbrett::LegeGrund(QPainter& maler, const QRect& grund)
+void Spielfeldansicht::LegeGrund(QPainter& maler, const QRect& grund)
 {
     if (grund.isEmpty())
         return;
@@ -301,7 +301,7 @@ void Spielbrett::LegeGrund(QPainter& maler, const QRect& grund)
     }
 }
 
-QImage Spielbrett::Bild()
+QImage Spielfeldansicht::Bild()
 {
     if (grundGroesse.isEmpty())
         return {};
@@ -311,12 +311,12 @@ QImage Spielbrett::Bild()
     return bild;
 }
 
-void Spielbrett::resizeEvent(QResizeEvent* /*ereignis*/)
+void Spielfeldansicht::resizeEvent(QResizeEvent* /*ereignis*/)
 {
     SkaliereSpielfeld();
 }
 
-void Spielbrett::paintEvent(QPaintEvent* ereignis)
+void Spielfeldansicht::paintEvent(QPaintEvent* ereignis)
 {
     // A region beyond our own requests was laid open by the system, which
     // expects the board redrawn from the game state: so a head that ended
@@ -358,14 +358,14 @@ void Spielbrett::paintEvent(QPaintEvent* ereignis)
     Male(maler, geraetebereich);
 }
 
-void Spielbrett::showEvent(QShowEvent* /*ereignis*/)
+void Spielfeldansicht::showEvent(QShowEvent* /*ereignis*/)
 {
     // Only the top-level window learns that it was restored; installing the
     // same filter again is harmless.
     window()->installEventFilter(this);
 }
 
-bool Spielbrett::eventFilter(QObject* objekt, QEvent* ereignis)
+bool Spielfeldansicht::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (objekt == window() && ereignis->type() == QEvent::WindowStateChange) {
         const auto* wechsel = static_cast<QWindowStateChangeEvent*>(ereignis);

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "highscore/Bestenliste.h"
-#include "highscore/HitlisteIni.h"
+#include "highscore/Bestenlistenspeicher.h"
 
 #include <QDialog>
 
@@ -26,11 +26,11 @@ namespace wuxo {
 // the list, and runs it modally. When shown, the dialog loads the list, places
 // the score on its rank and lets the player type a name into that row. "&OK"
 // stores the list, every other way out discards the entry.
-class Hitliste : public QDialog {
+class Bestenlistendialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Hitliste(const QString& punkte, QWidget* parent = nullptr);
+    explicit Bestenlistendialog(const QString& punkte, QWidget* parent = nullptr);
 
     // Stores the new entry as "&OK" would, with the name typed so far, even
     // before the list has been read, and asks the player nothing: the program
@@ -54,7 +54,7 @@ private:
     void SchliesseZeile();
 
     Bestenliste liste;
-    std::uint64_t Points = 0;
+    std::uint64_t punktzahl = 0;
     std::optional<std::size_t> neueZeile;
     // Until the list has been read, the buttons have no list to act on: a key
     // the player pressed as the game ended must not confirm an unseen list.

@@ -4,7 +4,7 @@
 
 // The high-score dialog as the player meets it: the row that opens for a new
 // name, the ways out, clearing, and a store that is damaged or cannot be used.
-#include "highscore/Hitliste.h"
+#include "highscore/Bestenlistendialog.h"
 #include "Speicherhilfen.h"
 
 #include <QApplication>
@@ -25,14 +25,14 @@
 
 using wuxo::Bestenliste;
 using wuxo::Eintrag;
-using wuxo::Hitliste;
-using wuxo::HitlisteIni;
+using wuxo::Bestenlistendialog;
+using wuxo::Bestenlistenspeicher;
 using speicher::Unbrauchbar;
 
 namespace {
 
 template <class W>
-W* Teil(const Hitliste& dialog, const QString& name)
+W* Teil(const Bestenlistendialog& dialog, const QString& name)
 {
     auto* teil = dialog.findChild<W*>(name);
     if (!teil)
@@ -40,17 +40,17 @@ W* Teil(const Hitliste& dialog, const QString& name)
     return teil;
 }
 
-QLineEdit* Namensfeld(const Hitliste& dialog, std::size_t rang)
+QLineEdit* Namensfeld(const Bestenlistendialog& dialog, std::size_t rang)
 {
     return Teil<QLineEdit>(dialog, QStringLiteral("Text%1").arg(rang));
 }
 
-QPushButton* Knopf(const Hitliste& dialog, int nummer)
+QPushButton* Knopf(const Bestenlistendialog& dialog, int nummer)
 {
     return Teil<QPushButton>(dialog, QStringLiteral("Command%1").arg(nummer));
 }
 
-Bestenliste Angezeigt(const Hitliste& dialog)
+Bestenliste Angezeigt(const Bestenlistendialog& dialog)
 {
     Bestenliste::Eintraege eintraege;
     for (std::size_t zeile = 0; zeile < Bestenliste::Raenge; ++zeile)
@@ -74,7 +74,7 @@ void FuegeEin(QWidget* feld, const QString& text)
 }
 
 // Shows the dialog as the main window does and lets its activation run.
-void Zeige(Hitliste& dialog)
+void Zeige(Bestenlistendialog& dialog)
 {
     dialog.show();
     QCoreApplication::processEvents();
@@ -122,7 +122,7 @@ Meldung BeantworteMeldung(QMessageBox::StandardButton antwort, const std::functi
 
 enum class Abschluss { OK, Enter, Abbruch, Esc, Schliessen };
 
-void Schliesse(Hitliste& dialog, Abschluss abschluss)
+void Schliesse(Bestenlistendialog& dialog, Abschluss abschluss)
 {
     switch (abschluss) {
     case Abschluss::OK: QTest::mouseClick(Knopf(dialog, 1), Qt::LeftButton); break;
@@ -147,7 +147,7 @@ enum class Moment {
 Q_DECLARE_METATYPE(Abschluss)
 Q_DECLARE_METATYPE(Moment)
 
-class TestHitliste : public QObject {
+class TestBestenlistendialog : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> ordner;
@@ -194,7 +194,7 @@ private slots:
         QFETCH(Bestenliste, nachher);
 
         speicher::Speichere(speicher::voll);
-        Hitliste dialog(punkte);
+        Bestenlistendialog dialog(punkte);
         Zeige(dialog);
 
         for (int zeile = 1; zeile <= 5; ++zeile) {
@@ -230,7 +230,7 @@ private slots:
     {
         QFETCH(QString, punkte);
         QFETCH(QString, titel);
-        Hitliste dialog(punkte);
+        Bestenlistendialog dialog(punkte);
         Zeige(dialog);
         QCOMPARE(dialog.windowTitle(), titel);
         const auto* label = Teil<QLabel>(dialog, "Punkte");
@@ -255,7 +255,7 @@ private slots:
         QFETCH(QMessageBox::StandardButton, antwort);
         QFETCH(Bestenliste, nachher);
         speicher::Speichere(speicher::voll);
-        Hitliste dialog("6");
+        Bestenlistendialog dialog("6");
         Zeige(dialog);
 
         const Meldung frage = BeantworteMeldung(antwort, [&] { Knopf(dialog, 3)->click(); });
@@ -300,7 +300,7 @@ private slots:
         QFETCH(QString, punkte);
         const Bestenliste vorher({{{name, laenge}, {"Bert", "1"}, {"", "0"}, {"", "0"}, {"", "0"}}});
         speicher::Speichere(vorher);
-        Hitliste dialog(punkte);
+        Bestenlistendialog dialog(punkte);
         Zeige(dialog);
         QTest::mouseClick(Knopf(dialog, 1), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
@@ -327,7 +327,7 @@ private slots:
     {
         QFETCH(QString, zeichen);
         QFETCH(bool, eingefuegt);
-        Hitliste dialog("7");
+        Bestenlistendialog dialog("7");
         Zeige(dialog);
         QLineEdit* eingabe = Namensfeld(dialog, 1);
         if (eingefuegt)
@@ -350,16 +350,16 @@ private slots:
         speicher::LegeAn(art);
         if (QTest::currentTestFailed())
             return;
-        const QString vorher = speicher::Art(HitlisteIni::Datei());
+        const QString vorher = speicher::Art(Bestenlistenspeicher::Datei());
         {
             speicher::OhneRootVorrecht wieEinSpieler;
 
-            Hitliste dialog("7");
+            Bestenlistendialog dialog("7");
             const Meldung lesen = BeantworteMeldung(QMessageBox::Ok, [&] { Zeige(dialog); });
             QCOMPARE(lesen.titel, "Wuxo");
             QCOMPARE(lesen.symbol, QMessageBox::Warning);
             QVERIFY2(lesen.text.contains("nicht gelesen"), qPrintable(lesen.text));
-            QVERIFY2(lesen.text.contains(HitlisteIni::Datei()), qPrintable(lesen.text));
+            QVERIFY2(lesen.text.contains(Bestenlistenspeicher::Datei()), qPrintable(lesen.text));
             QCOMPARE(Angezeigt(dialog),
                      Bestenliste({{{"", "7"}, {"", "0"}, {"", "0"}, {"", "0"}, {"", "0"}}}));
 
@@ -370,7 +370,7 @@ private slots:
             // Clearing asks, cannot delete and reads again.
             QCOMPARE(BeantworteMeldungen(QMessageBox::Ok, [&] { Knopf(dialog, 3)->click(); }).size(), 2);
         }
-        QCOMPARE(speicher::Art(HitlisteIni::Datei()), vorher);
+        QCOMPARE(speicher::Art(Bestenlistenspeicher::Datei()), vorher);
     }
 
     void unbeschreibbarerSpeicher()
@@ -381,7 +381,7 @@ private slots:
         hindernis.close();
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner->filePath("datei/config")));
 
-        Hitliste dialog("7");
+        Bestenlistendialog dialog("7");
         Zeige(dialog);
         Tippe(Namensfeld(dialog, 1), "Eva");
         const Meldung warnung = BeantworteMeldung(QMessageBox::Ok, [&] { Knopf(dialog, 1)->click(); });
@@ -400,7 +400,7 @@ private slots:
     void tasteVorDemLesen()
     {
         speicher::Speichere(speicher::voll);
-        Hitliste dialog("8");
+        Bestenlistendialog dialog("8");
         const QList<Meldung> meldungen = BeantworteMeldungen(QMessageBox::Ok, [&] {
             dialog.show();
             QCoreApplication::postEvent(&dialog, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
@@ -444,7 +444,7 @@ private slots:
         QFETCH(QString, meldung);
         QFETCH(Bestenliste, nachher);
         speicher::Speichere(speicher::voll);
-        Hitliste dialog("6");
+        Bestenlistendialog dialog("6");
         Zeige(dialog);
         Tippe(Namensfeld(dialog, 3), "Gus");
         speicher::Speichere(inzwischen);
@@ -498,7 +498,7 @@ private slots:
         QFETCH(Bestenliste, inzwischen);
         QFETCH(Bestenliste, nachher);
         speicher::Speichere(speicher::voll);
-        Hitliste dialog(punkte);
+        Bestenlistendialog dialog(punkte);
         const auto bewahre = [&dialog] { dialog.Bewahre(); };
         const auto tippe = [&] {
             if (!name.isEmpty())
@@ -550,7 +550,7 @@ private slots:
     void bewahrtDenEintragNachDerSperreEinerAnderenKopie()
     {
         speicher::Speichere(speicher::voll);
-        Hitliste dialog("8");
+        Bestenlistendialog dialog("8");
         Zeige(dialog);
         Tippe(dialog.focusWidget(), "Fritz");
         std::latch gesperrt(1);
@@ -573,10 +573,10 @@ private slots:
         QPixmap bild(16, 16);
         bild.fill(Qt::green);
         hauptfenster.setWindowIcon(QIcon(bild));
-        Hitliste dialog("0", &hauptfenster);
+        Bestenlistendialog dialog("0", &hauptfenster);
         QCOMPARE(dialog.windowIcon().pixmap(16).toImage(), hauptfenster.windowIcon().pixmap(16).toImage());
     }
 };
 
-QTEST_MAIN(TestHitliste)
-#include "test_hitliste.moc"
+QTEST_MAIN(TestBestenlistendialog)
+#include "test_bestenlistendialog.moc"

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "render/Spielbrett.h"
+#include "render/Spielfeldansicht.h"
 
 #include <QSet>
 #include <QTemporaryDir>
@@ -14,7 +14,7 @@
 
 using namespace wuxo;
 
-using Zeichenoperation = void (Spielbrett::*)(std::int16_t, std::int16_t);
+using Zeichenoperation = void (Spielfeldansicht::*)(std::int16_t, std::int16_t);
 Q_DECLARE_METATYPE(Zeichenoperation)
 Q_DECLARE_METATYPE(wuxo::Kachel)
 Q_DECLARE_METATYPE(wuxo::Spielstaerke)
@@ -40,7 +40,7 @@ Hintergrund::Fundort InOrdner(const QString& ordner)
 // The board and the game state it shows, sized like a client area.
 struct Brett {
     Spielzustand zustand;
-    Spielbrett brett;
+    Spielfeldansicht brett;
 
     Brett(const Spielstaerke& stufe, QSize groesse, const QString& bilderordner = QStringLiteral(WUXO_APP_DIR))
         : zustand(LeeresBrett(stufe)), brett(zustand, InOrdner(bilderordner))
@@ -143,17 +143,17 @@ Zeichenoperation Operation(Kachel kachel)
 {
     switch (kachel) {
     case Kachel::Kopf:
-        return &Spielbrett::ZeichneKopfBild;
+        return &Spielfeldansicht::ZeichneKopfBild;
     case Kachel::Koerper:
-        return &Spielbrett::ZeichneKoerperBild;
+        return &Spielfeldansicht::ZeichneKoerperBild;
     case Kachel::Schwanz:
-        return &Spielbrett::ZeichneSchwanzBild;
+        return &Spielfeldansicht::ZeichneSchwanzBild;
     case Kachel::Futter:
-        return &Spielbrett::ZeichneFutterBild;
+        return &Spielfeldansicht::ZeichneFutterBild;
     case Kachel::Hindernis:
         break;
     }
-    return &Spielbrett::ZeichnehindernisBild;
+    return &Spielfeldansicht::ZeichneHindernisBild;
 }
 
 void KachelSpalte()
@@ -168,7 +168,7 @@ void KachelSpalte()
 
 } // namespace
 
-class TestSpielbrett : public QObject {
+class TestSpielfeldansicht : public QObject {
     Q_OBJECT
 
 private slots:
@@ -204,7 +204,7 @@ private slots:
         QTest::addColumn<Spielstaerke>("stufe");
         QTest::addColumn<QSize>("groesse");
         QTest::newRow("beginner, 19.47 x 20.8 px") << Anfaenger << QSize(467, 333);
-        QTest::newRow("intermediate, 15.3 x 15.2 px") << Fortgeschittener << QSize(613, 457);
+        QTest::newRow("intermediate, 15.3 x 15.2 px") << Fortgeschrittener << QSize(613, 457);
         QTest::newRow("expert, 14.27 x 14 px") << Profi << QSize(1000, 700);
     }
 
@@ -216,9 +216,9 @@ private slots:
         const QImage hintergrund = b.Hintergrund();
         QCOMPARE(b.brett.Bild(), hintergrund);
 
-        const Zeichenoperation operationen[] = {&Spielbrett::ZeichneKopfBild, &Spielbrett::ZeichneKoerperBild,
-                                                &Spielbrett::ZeichneSchwanzBild, &Spielbrett::ZeichneFutterBild,
-                                                &Spielbrett::ZeichnehindernisBild};
+        const Zeichenoperation operationen[] = {&Spielfeldansicht::ZeichneKopfBild, &Spielfeldansicht::ZeichneKoerperBild,
+                                                &Spielfeldansicht::ZeichneSchwanzBild, &Spielfeldansicht::ZeichneFutterBild,
+                                                &Spielfeldansicht::ZeichneHindernisBild};
         for (std::int16_t x = 3; x <= 5; ++x)
             for (std::int16_t y = 3; y <= 5; ++y)
                 for (const Zeichenoperation operation : operationen)
@@ -401,12 +401,12 @@ private slots:
     {
         QTest::addColumn<Zeichenoperation>("operation");
         QTest::addColumn<bool>("zeichnet");
-        QTest::newRow("restore") << Zeichenoperation{&Spielbrett::StelleHintergrundwiederher} << false;
-        QTest::newRow("head") << Zeichenoperation{&Spielbrett::ZeichneKopfBild} << false;
-        QTest::newRow("body") << Zeichenoperation{&Spielbrett::ZeichneKoerperBild} << false;
-        QTest::newRow("tail") << Zeichenoperation{&Spielbrett::ZeichneSchwanzBild} << false;
-        QTest::newRow("food") << Zeichenoperation{&Spielbrett::ZeichneFutterBild} << true;
-        QTest::newRow("obstacle") << Zeichenoperation{&Spielbrett::ZeichnehindernisBild} << true;
+        QTest::newRow("restore") << Zeichenoperation{&Spielfeldansicht::StelleHintergrundwiederher} << false;
+        QTest::newRow("head") << Zeichenoperation{&Spielfeldansicht::ZeichneKopfBild} << false;
+        QTest::newRow("body") << Zeichenoperation{&Spielfeldansicht::ZeichneKoerperBild} << false;
+        QTest::newRow("tail") << Zeichenoperation{&Spielfeldansicht::ZeichneSchwanzBild} << false;
+        QTest::newRow("food") << Zeichenoperation{&Spielfeldansicht::ZeichneFutterBild} << true;
+        QTest::newRow("obstacle") << Zeichenoperation{&Spielfeldansicht::ZeichneHindernisBild} << true;
     }
 
     void MinimiertZeichnenNurFutterUndHindernisse()
@@ -416,7 +416,7 @@ private slots:
         Brett b(Anfaenger, QSize(467, 333));
         // A cell with a tile on it shows whether a restore happened, an empty
         // one whether a tile was drawn.
-        if (operation == Zeichenoperation{&Spielbrett::StelleHintergrundwiederher})
+        if (operation == Zeichenoperation{&Spielfeldansicht::StelleHintergrundwiederher})
             b.brett.ZeichneKopfBild(4, 4);
         const QImage vorher = b.brett.Bild();
 
@@ -507,7 +507,7 @@ private slots:
     {
         QFETCH(bool, minimiert);
         Spielzustand zustand = LeeresBrett(Anfaenger);
-        Spielbrett brett(zustand, InOrdner(QStringLiteral(WUXO_APP_DIR)));
+        Spielfeldansicht brett(zustand, InOrdner(QStringLiteral(WUXO_APP_DIR)));
         if (minimiert) {
             brett.setWindowState(Qt::WindowMinimized);
             brett.show();
@@ -518,8 +518,8 @@ private slots:
         brett.ZeichneHintergrund();
         brett.SpielFeldRefresh();
         for (Zeichenoperation operation :
-             {&Spielbrett::StelleHintergrundwiederher, &Spielbrett::ZeichneKopfBild, &Spielbrett::ZeichneKoerperBild,
-              &Spielbrett::ZeichneSchwanzBild, &Spielbrett::ZeichneFutterBild, &Spielbrett::ZeichnehindernisBild})
+             {&Spielfeldansicht::StelleHintergrundwiederher, &Spielfeldansicht::ZeichneKopfBild, &Spielfeldansicht::ZeichneKoerperBild,
+              &Spielfeldansicht::ZeichneSchwanzBild, &Spielfeldansicht::ZeichneFutterBild, &Spielfeldansicht::ZeichneHindernisBild})
             (brett.*operation)(0, 0);
         QVERIFY(!brett.FeldBereit());
         QVERIFY(brett.Bild().isNull());
@@ -542,7 +542,7 @@ private slots:
         QCoreApplication::processEvents();
 
         b.zustand.Spielfeld(8, 8) = Hindernis;
-        b.brett.ZeichnehindernisBild(8, 8);
+        b.brett.ZeichneHindernisBild(8, 8);
         b.zustand.KopfX = 8;
         b.zustand.KopfY = 8;
         QCoreApplication::processEvents();
@@ -558,5 +558,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSpielbrett)
-#include "test_spielbrett.moc"
+QTEST_MAIN(TestSpielfeldansicht)
+#include "test_spielfeldansicht.moc"

@@ -8,14 +8,14 @@
 
 namespace wuxo {
 
-class Spielbrett;
+class Spielfeldansicht;
 
 // The board as assistive tools see it: a drawing whose value is the snake's
 // length, so that a screen reader that follows the focus hears the score
 // change with every meal. Name and description are the widget's own.
-class Brettzugang : public QAccessibleWidget, public QAccessibleValueInterface {
+class Spielfeldzugang : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit Brettzugang(Spielbrett* brett);
+    explicit Spielfeldzugang(Spielfeldansicht* brett);
 
     // Qt asks this for every object that wants an accessible interface.
     static QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt);
@@ -30,7 +30,7 @@ public:
     QVariant minimumStepSize() const override;
 
 private:
-    const Spielbrett& Brett() const;
+    const Spielfeldansicht& Brett() const;
 };
 
 } // namespace wuxo

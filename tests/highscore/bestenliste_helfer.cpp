@@ -12,7 +12,7 @@
 //   loesche                  clears the list
 // The answer is "ok", "ok RANG" for a saved entry ("ok -" when it did not
 // rank), "liste NAME=LAENGE;…" or "fehler GRUND".
-#include "highscore/HitlisteIni.h"
+#include "highscore/Bestenlistenspeicher.h"
 
 #include <QCoreApplication>
 
@@ -21,7 +21,7 @@
 #include <string>
 
 using wuxo::Bestenliste;
-using wuxo::HitlisteIni;
+using wuxo::Bestenlistenspeicher;
 using wuxo::Speicherfehler;
 
 namespace {
@@ -36,7 +36,7 @@ std::string Fehler(Speicherfehler fehler)
 std::string Speichere(const std::string& name, std::uint64_t punkte, bool halt)
 {
     std::optional<std::size_t> zeile;
-    const auto fehler = HitlisteIni::SaveIni([&](Bestenliste& liste) {
+    const auto fehler = Bestenlistenspeicher::Speichere([&](Bestenliste& liste) {
         if (halt) {
             std::cout << "im Schloss" << std::endl;
             std::string weiter;
@@ -57,7 +57,7 @@ std::string Antwort(const std::string& zeile)
     std::string befehl;
     woerter >> befehl;
     if (befehl == "lies") {
-        const auto gelesen = HitlisteIni::GetIni();
+        const auto gelesen = Bestenlistenspeicher::Lies();
         if (gelesen.Fehler)
             return Fehler(*gelesen.Fehler);
         std::string liste = "liste";
@@ -72,7 +72,7 @@ std::string Antwort(const std::string& zeile)
         return Speichere(name, punkte, befehl == "speichere-halt");
     }
     if (befehl == "loesche") {
-        const auto fehler = HitlisteIni::KillIni();
+        const auto fehler = Bestenlistenspeicher::Loesche();
         return fehler ? Fehler(*fehler) : "ok";
     }
     return "fehler unbekannter Befehl " + befehl;

@@ -28,11 +28,11 @@ namespace wuxo {
 // the whole board is kept besides the background and Qt's own window buffer.
 // Cell sizes are in twips (15 to a logical pixel); the cell edges are mapped
 // to whole device pixels by one rule, so tiles neither overlap nor leave gaps.
-class Spielbrett : public QWidget {
+class Spielfeldansicht : public QWidget {
     Q_OBJECT
 public:
     // The background pictures lie where `fundort` says.
-    Spielbrett(const Spielzustand& zustand, const Hintergrund::Fundort& fundort, QWidget* parent = nullptr);
+    Spielfeldansicht(const Spielzustand& zustand, const Hintergrund::Fundort& fundort, QWidget* parent = nullptr);
 
     // Fits the cells and the stretched background to the client area and
     // redraws; too small a client area keeps the old drawing, cell size and
@@ -47,7 +47,7 @@ public:
     void ZeichneKoerperBild(std::int16_t X, std::int16_t Y);
     void ZeichneSchwanzBild(std::int16_t X, std::int16_t Y);
     void ZeichneFutterBild(std::int16_t X, std::int16_t Y);
-    void ZeichnehindernisBild(std::int16_t X, std::int16_t Y);
+    void ZeichneHindernisBild(std::int16_t X, std::int16_t Y);
     void StelleHintergrundwiederher(std::int16_t X, std::int16_t Y);
 
     bool FeldBereit() const { return feldBereit; }

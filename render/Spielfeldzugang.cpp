@@ -2,54 +2,54 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "render/Brettzugang.h"
+#include "render/Spielfeldzugang.h"
 
-#include "render/Spielbrett.h"
+#include "render/Spielfeldansicht.h"
 
 namespace wuxo {
 
-Brettzugang::Brettzugang(Spielbrett* brett)
+Spielfeldzugang::Spielfeldzugang(Spielfeldansicht* brett)
     : QAccessibleWidget(brett, QAccessible::Canvas)
 {
 }
 
-QAccessibleInterface* Brettzugang::Fabrik(const QString& klasse, QObject* objekt)
+QAccessibleInterface* Spielfeldzugang::Fabrik(const QString& klasse, QObject* objekt)
 {
-    if (klasse != QLatin1String(Spielbrett::staticMetaObject.className()))
+    if (klasse != QLatin1String(Spielfeldansicht::staticMetaObject.className()))
         return nullptr;
-    return new Brettzugang(static_cast<Spielbrett*>(objekt));
+    return new Spielfeldzugang(static_cast<Spielfeldansicht*>(objekt));
 }
 
-void* Brettzugang::interface_cast(QAccessible::InterfaceType art)
+void* Spielfeldzugang::interface_cast(QAccessible::InterfaceType art)
 {
     if (art == QAccessible::ValueInterface)
         return static_cast<QAccessibleValueInterface*>(this);
     return QAccessibleWidget::interface_cast(art);
 }
 
-const Spielbrett& Brettzugang::Brett() const
+const Spielfeldansicht& Spielfeldzugang::Brett() const
 {
-    return *static_cast<const Spielbrett*>(widget());
+    return *static_cast<const Spielfeldansicht*>(widget());
 }
 
-QVariant Brettzugang::currentValue() const
+QVariant Spielfeldzugang::currentValue() const
 {
     return QVariant::fromValue<qulonglong>(Brett().Zustand().Laenge);
 }
 
 // A snake never grows longer than the board has cells.
-QVariant Brettzugang::maximumValue() const
+QVariant Spielfeldzugang::maximumValue() const
 {
     const Spielzustand& zustand = Brett().Zustand();
     return QVariant::fromValue<qulonglong>(qulonglong(zustand.AnzahlSpalten) * qulonglong(zustand.AnzahlZeilen));
 }
 
-QVariant Brettzugang::minimumValue() const
+QVariant Spielfeldzugang::minimumValue() const
 {
     return QVariant::fromValue<qulonglong>(0);
 }
 
-QVariant Brettzugang::minimumStepSize() const
+QVariant Spielfeldzugang::minimumStepSize() const
 {
     return QVariant::fromValue<qulonglong>(1);
 }

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "highscore/HitlisteIni.h"
+#include "highscore/Bestenlistenspeicher.h"
 
 #include <QStringList>
 
@@ -45,12 +45,12 @@ void SchreibeListe(const Bestenliste& liste, QVariantMap& werte)
 
 } // namespace
 
-QString HitlisteIni::Datei()
+QString Bestenlistenspeicher::Datei()
 {
     return Einstellungsdatei::Pfad();
 }
 
-HitlisteIni::Gelesen HitlisteIni::GetIni()
+Bestenlistenspeicher::Gelesen Bestenlistenspeicher::Lies()
 {
     const auto gruppe = Einstellungsdatei::Lies(Gruppe);
     if (gruppe.Fehler)
@@ -58,7 +58,7 @@ HitlisteIni::Gelesen HitlisteIni::GetIni()
     return {ListeAus(gruppe.Werte), std::nullopt};
 }
 
-std::optional<Speicherfehler> HitlisteIni::SaveIni(const std::function<void(Bestenliste&)>& aendere)
+std::optional<Speicherfehler> Bestenlistenspeicher::Speichere(const std::function<void(Bestenliste&)>& aendere)
 {
     return Einstellungsdatei::Aendere(Gruppe, [&aendere](QVariantMap& werte) {
         const Bestenliste vorher = ListeAus(werte);
@@ -70,7 +70,7 @@ std::optional<Speicherfehler> HitlisteIni::SaveIni(const std::function<void(Best
     });
 }
 
-std::optional<Speicherfehler> HitlisteIni::KillIni()
+std::optional<Speicherfehler> Bestenlistenspeicher::Loesche()
 {
     return Einstellungsdatei::Aendere(Gruppe, [](QVariantMap& werte) { werte.clear(); });
 }

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "highscore/Hitliste.h"
+#include "highscore/Bestenlistendialog.h"
 
 #include "game/Spielzustand.h"
 #include "highscore/Laengentitel.h"
@@ -66,7 +66,7 @@ void NeuerRang(QWidget* dialog, std::size_t zeile)
 {
     auto* rang = NeuesLabel(dialog, Nummeriert("Label", zeile + 1), QString::number(zeile + 1),
                             Rechteck(600, ZeilenY[zeile], 255, 255), Qt::AlignRight);
-    rang->setAccessibleName(Hitliste::tr("Rang %1").arg(zeile + 1));
+    rang->setAccessibleName(Bestenlistendialog::tr("Rang %1").arg(zeile + 1));
 }
 
 QLineEdit* NeuesNamensfeld(QWidget* dialog, std::size_t zeile)
@@ -78,7 +78,7 @@ QLineEdit* NeuesNamensfeld(QWidget* dialog, std::size_t zeile)
     feld->setFrame(false);
     feld->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     feld->setEnabled(false);
-    feld->setAccessibleName(Hitliste::tr("Name auf Rang %1").arg(zeile + 1));
+    feld->setAccessibleName(Bestenlistendialog::tr("Name auf Rang %1").arg(zeile + 1));
     return feld;
 }
 
@@ -106,30 +106,30 @@ void ZeigeName(QLineEdit* feld, const QString& name)
 
 QString Grund(Speicherfehler fehler)
 {
-    const QString datei = HitlisteIni::Datei();
+    const QString datei = Bestenlistenspeicher::Datei();
     switch (fehler) {
     case Speicherfehler::KeinOrt:
-        return Hitliste::tr("Weder HOME noch XDG_CONFIG_HOME nennt einen absoluten Ordner für Ihre "
+        return Bestenlistendialog::tr("Weder HOME noch XDG_CONFIG_HOME nennt einen absoluten Ordner für Ihre "
                               "Einstellungen, daher weiß Wuxo nicht, wohin die Liste gehört.");
     case Speicherfehler::KeineDatei:
-        return Hitliste::tr("%1 ist weder eine gewöhnliche Datei noch ein Verweis auf eine.").arg(datei);
+        return Bestenlistendialog::tr("%1 ist weder eine gewöhnliche Datei noch ein Verweis auf eine.").arg(datei);
     case Speicherfehler::FremdeDatei:
-        return Hitliste::tr("%1 gehört einem anderen Benutzer oder verweist auf eine Datei, die einem anderen "
+        return Bestenlistendialog::tr("%1 gehört einem anderen Benutzer oder verweist auf eine Datei, die einem anderen "
                               "Benutzer gehört.")
             .arg(datei);
     case Speicherfehler::ZuGross:
-        return Hitliste::tr("%1 ist größer als 1 MB. So groß wird keine Bestenliste, daher wird die Datei weder "
+        return Bestenlistendialog::tr("%1 ist größer als 1 MB. So groß wird keine Bestenliste, daher wird die Datei weder "
                               "gelesen noch überschrieben.")
             .arg(datei);
     case Speicherfehler::Unlesbar:
-        return Hitliste::tr("Bitte prüfen Sie, ob %1 eine Datei ist, die gelesen werden kann.").arg(datei);
+        return Bestenlistendialog::tr("Bitte prüfen Sie, ob %1 eine Datei ist, die gelesen werden kann.").arg(datei);
     case Speicherfehler::Gesperrt:
-        return Hitliste::tr("Eine andere Wuxo-Sitzung speichert gerade, oder die Sperrdatei %1 ist übrig "
+        return Bestenlistendialog::tr("Eine andere Wuxo-Sitzung speichert gerade, oder die Sperrdatei %1 ist übrig "
                               "geblieben und lässt sich nicht entfernen.")
             .arg(Einstellungsdatei::Sperrdatei());
     case Speicherfehler::Unbeschreibbar: break;
     }
-    return Hitliste::tr("Bitte prüfen Sie, ob %1 eine Datei ist, die gelesen und beschrieben werden kann, und "
+    return Bestenlistendialog::tr("Bitte prüfen Sie, ob %1 eine Datei ist, die gelesen und beschrieben werden kann, und "
                         "ob der Datenträger Platz hat.")
         .arg(datei);
 }
@@ -144,11 +144,11 @@ void Warne(QWidget* dialog, const QString& kopf, Speicherfehler fehler, const QS
 
 } // namespace
 
-Hitliste::Hitliste(const QString& punkte, QWidget* parent)
+Bestenlistendialog::Bestenlistendialog(const QString& punkte, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("Hitliste"));
+    setObjectName(QStringLiteral("Bestenlistendialog"));
     if (parent)
         setWindowIcon(parent->window()->windowIcon());
     setFixedSize(Pixel(7245), Pixel(3570));
@@ -182,16 +182,16 @@ Hitliste::Hitliste(const QString& punkte, QWidget* parent)
 
     Command1 = NeuerKnopf(this, QStringLiteral("Command1"), tr("&OK"), 2040);
     Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, &Hitliste::Bestaetige);
+    connect(Command1, &QPushButton::clicked, this, &Bestenlistendialog::Bestaetige);
     connect(NeuerKnopf(this, QStringLiteral("Command2"), tr("&Abbruch"), 3720), &QPushButton::clicked, this,
             &QDialog::reject);
     connect(NeuerKnopf(this, QStringLiteral("Command3"), tr("&Löschen"), 5400), &QPushButton::clicked, this,
-            &Hitliste::Loesche);
+            &Bestenlistendialog::Loesche);
 }
 
 // The frame of the table is drawn rather than made of four line widgets: it
 // is decoration, which assistive tools should not list among the controls.
-void Hitliste::paintEvent(QPaintEvent* ereignis)
+void Bestenlistendialog::paintEvent(QPaintEvent* ereignis)
 {
     QDialog::paintEvent(ereignis);
     QPainter maler(this);
@@ -199,32 +199,32 @@ void Hitliste::paintEvent(QPaintEvent* ereignis)
     maler.drawRect(Rechteck(240, 600, 6960 - 240, 2640 - 600));
 }
 
-void Hitliste::showEvent(QShowEvent* ereignis)
+void Bestenlistendialog::showEvent(QShowEvent* ereignis)
 {
     QDialog::showEvent(ereignis);
     // Activation waits for the event loop, so that it first lets the dialog
     // appear and the caller has finished showing it.
     if (!ereignis->spontaneous())
-        QMetaObject::invokeMethod(this, &Hitliste::Aktiviere, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &Bestenlistendialog::Aktiviere, Qt::QueuedConnection);
 }
 
-void Hitliste::Aktiviere()
+void Bestenlistendialog::Aktiviere()
 {
     QCoreApplication::processEvents();
-    Points = Zahlwert(Punkte->text());
-    setWindowTitle(Laengentitel(Punkte->text(), Points));
+    punktzahl = Zahlwert(Punkte->text());
+    setWindowTitle(Laengentitel(Punkte->text(), punktzahl));
     LiesListe();
     if (!eingetragen)
-        neueZeile = liste.TrageEin(Points);
+        neueZeile = liste.TrageEin(punktzahl);
     ZeigeListe();
     if (neueZeile)
         OeffneZeile(*neueZeile);
     aktiviert = true;
 }
 
-void Hitliste::LiesListe()
+void Bestenlistendialog::LiesListe()
 {
-    const auto gelesen = HitlisteIni::GetIni();
+    const auto gelesen = Bestenlistenspeicher::Lies();
     liste = gelesen.Liste;
     if (gelesen.Fehler)
         Warne(this, tr("Die Bestenliste konnte nicht gelesen werden."), *gelesen.Fehler,
@@ -232,7 +232,7 @@ void Hitliste::LiesListe()
                  "bleibt erhalten."));
 }
 
-void Hitliste::ZeigeListe()
+void Bestenlistendialog::ZeigeListe()
 {
     for (std::size_t zeile = 0; zeile < Bestenliste::Raenge; ++zeile) {
         ZeigeName(namen[zeile], liste[zeile].Name);
@@ -243,7 +243,7 @@ void Hitliste::ZeigeListe()
     }
 }
 
-void Hitliste::OeffneZeile(std::size_t zeile)
+void Bestenlistendialog::OeffneZeile(std::size_t zeile)
 {
     QLineEdit* eingabe = namen[zeile];
     QPalette farben = eingabe->palette();
@@ -258,7 +258,7 @@ void Hitliste::OeffneZeile(std::size_t zeile)
 
 // The list shown may be out of date: another copy of the game may have saved
 // or cleared it since. The entry is ranked into the list as stored now.
-void Hitliste::TrageEinInDieFrischeListe(Bestenliste& frisch, std::optional<std::size_t>& zeile) const
+void Bestenlistendialog::TrageEinInDieFrischeListe(Bestenliste& frisch, std::optional<std::size_t>& zeile) const
 {
     // Before the list has been read the score has no row yet, nor a name.
     if (!aktiviert) {
@@ -277,19 +277,19 @@ void Hitliste::TrageEinInDieFrischeListe(Bestenliste& frisch, std::optional<std:
         }
         return;
     }
-    zeile = frisch.TrageEin(Points);
+    zeile = frisch.TrageEin(punktzahl);
     if (zeile)
         frisch.Benenne(*zeile, name);
 }
 
-std::optional<Speicherfehler> Hitliste::SpeichereEintrag(std::optional<std::size_t>& zeile) const
+std::optional<Speicherfehler> Bestenlistendialog::SpeichereEintrag(std::optional<std::size_t>& zeile) const
 {
-    return HitlisteIni::SaveIni([this, &zeile](Bestenliste& frisch) { TrageEinInDieFrischeListe(frisch, zeile); });
+    return Bestenlistenspeicher::Speichere([this, &zeile](Bestenliste& frisch) { TrageEinInDieFrischeListe(frisch, zeile); });
 }
 
 // The name box of a stored entry takes no more letters: they would go
 // nowhere.
-void Hitliste::SchliesseZeile()
+void Bestenlistendialog::SchliesseZeile()
 {
     eingetragen = true;
     if (neueZeile)
@@ -297,7 +297,7 @@ void Hitliste::SchliesseZeile()
     neueZeile.reset();
 }
 
-void Hitliste::Bewahre()
+void Bestenlistendialog::Bewahre()
 {
     if (eingetragen)
         return;
@@ -311,7 +311,7 @@ void Hitliste::Bewahre()
         SchliesseZeile();
 }
 
-void Hitliste::Bestaetige()
+void Bestenlistendialog::Bestaetige()
 {
     if (!aktiviert)
         return;
@@ -340,7 +340,7 @@ void Hitliste::Bestaetige()
     accept();
 }
 
-void Hitliste::Loesche()
+void Bestenlistendialog::Loesche()
 {
     if (!aktiviert)
         return;
@@ -352,7 +352,7 @@ void Hitliste::Loesche()
     frage.button(QMessageBox::Cancel)->setText(tr("Abbrechen"));
     if (frage.exec() != QMessageBox::Ok)
         return;
-    if (const auto fehler = HitlisteIni::KillIni()) {
+    if (const auto fehler = Bestenlistenspeicher::Loesche()) {
         Warne(this, tr("Die Bestenliste konnte nicht gelöscht werden."), *fehler, QString());
         return;
     }

@@ -19,7 +19,7 @@ namespace wuxo {
 // not bring back a list the player has deleted. Missing keys read as an empty
 // name and the score "0"; a hand-edited list comes back best first, rows of
 // equal length in the order they were written.
-class HitlisteIni {
+class Bestenlistenspeicher {
 public:
     struct Gelesen {
         Bestenliste Liste;
@@ -27,14 +27,14 @@ public:
         std::optional<Speicherfehler> Fehler;
     };
 
-    [[nodiscard]] static Gelesen GetIni();
+    [[nodiscard]] static Gelesen Lies();
     // Hands the list as it is stored now to `aendere` and stores what comes
     // back, under the settings file's lock: another copy of the game may have
     // saved since the list was shown. Nothing is written when the list stays
     // as it is.
-    [[nodiscard]] static std::optional<Speicherfehler> SaveIni(const std::function<void(Bestenliste&)>& aendere);
+    [[nodiscard]] static std::optional<Speicherfehler> Speichere(const std::function<void(Bestenliste&)>& aendere);
     // Deletes the whole group; a missing one is no fault.
-    [[nodiscard]] static std::optional<Speicherfehler> KillIni();
+    [[nodiscard]] static std::optional<Speicherfehler> Loesche();
 
     [[nodiscard]] static QString Datei();
 };

@@ -10,6 +10,7 @@
 #include "highscore/Zeichengrenze.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -127,6 +128,11 @@ QString Grund(Speicherfehler fehler)
         return Bestenlistendialog::tr("Eine andere Wuxo-Sitzung speichert gerade, oder die Sperrdatei %1 ist übrig "
                               "geblieben und lässt sich nicht entfernen.")
             .arg(Einstellungsdatei::Sperrdatei());
+    case Speicherfehler::Voll:
+        return Bestenlistendialog::tr("Auf dem Datenträger, auf dem %1 liegt, ist kein Platz mehr frei.").arg(datei);
+    case Speicherfehler::Schreibgeschuetzt:
+        return Bestenlistendialog::tr("Der Ordner %1 ist schreibgeschützt, daher kann Wuxo dort nicht speichern.")
+            .arg(QFileInfo(datei).path());
     case Speicherfehler::Unbeschreibbar: break;
     }
     return Bestenlistendialog::tr("Bitte prüfen Sie, ob %1 eine Datei ist, die gelesen und beschrieben werden kann, und "

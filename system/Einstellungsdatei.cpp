@@ -13,9 +13,12 @@
 #include <QLockFile>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <variant>
 
@@ -27,7 +30,7 @@ namespace {
 const QString Neusilbe = QStringLiteral(".neu-");
 
 struct Stand {
-    QVariantMap Alle;
+    Initext Text;
     std::optional<Dateikennung> Kennung;  // nothing: there was no file
 };
 
@@ -43,53 +46,70 @@ Speicherfehler Grund(Lesefehler fehler)
     return Speicherfehler::Unlesbar;
 }
 
+// What a failed write in the settings folder tells the player.
+Speicherfehler Schreibgrund(int fehlernummer)
+{
+    switch (fehlernummer) {
+    case ENOSPC:
+    case EDQUOT: return Speicherfehler::Voll;
+    case EACCES:
+    case EPERM:
+    case EROFS: return Speicherfehler::Schreibgeschuetzt;
+    default: return Speicherfehler::Unbeschreibbar;
+    }
+}
+
 std::variant<Stand, Speicherfehler> LiesDatei(const QString& pfad)
 {
-    const auto gelesen = LiesEigeneDatei(pfad, Einstellungsdatei::Hoechstgroesse);
+    auto gelesen = LiesEigeneDatei(pfad, Einstellungsdatei::Hoechstgroesse);
     if (const auto* fehler = std::get_if<Lesefehler>(&gelesen))
-        return *fehler == Lesefehler::Fehlt ? std::variant<Stand, Speicherfehler>(Stand{}) : Grund(*fehler);
-    const auto& datei = std::get<EigeneDatei>(gelesen);
-    auto alle = LiesIni(datei.Inhalt);
-    if (!alle)
-        return Speicherfehler::Unlesbar;
-    return Stand{std::move(*alle), datei.Kennung};
+        return *fehler == Lesefehler::Fehlt ? std::variant<Stand, Speicherfehler>(Stand{Initext(), std::nullopt})
+                                            : Grund(*fehler);
+    auto& datei = std::get<EigeneDatei>(gelesen);
+    return Stand{Initext(std::move(datei.Inhalt)), datei.Kennung};
 }
 
-QString Vorsilbe(const QString& gruppe)
+// A copy writes its lock in one step, so only a copy killed between making
+// the file and filling it leaves one empty, and Qt, finding no owner in it,
+// would wait half a minute before taking it over. An empty lock older than a
+// second is such a one.
+void RaeumeLeereSperreWeg(const QByteArray& sperrdatei)
 {
-    return gruppe + QLatin1Char('/');
+    struct stat info {};
+    if (::lstat(sperrdatei.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != 0)
+        return;
+    timespec jetzt {};
+    ::clock_gettime(CLOCK_REALTIME, &jetzt);
+    const auto alter = std::chrono::seconds(jetzt.tv_sec - info.st_mtim.tv_sec)
+                       + std::chrono::nanoseconds(jetzt.tv_nsec - info.st_mtim.tv_nsec);
+    if (alter > std::chrono::seconds(1))
+        ::unlink(sperrdatei.constData());
 }
 
-QVariantMap GruppeAus(const QVariantMap& alle, const QString& gruppe)
+bool Voll(const QString& ordner)
 {
-    const QString vorsilbe = Vorsilbe(gruppe);
-    QVariantMap werte;
-    for (auto wert = alle.lowerBound(vorsilbe); wert != alle.cend() && wert.key().startsWith(vorsilbe); ++wert) {
-        const QString schluessel = wert.key().mid(vorsilbe.size());
-        if (!schluessel.contains(QLatin1Char('/')))
-            werte.insert(schluessel, wert.value());
-    }
-    return werte;
-}
-
-void SetzeGruppe(QVariantMap& alle, const QString& gruppe, const QVariantMap& werte)
-{
-    for (const QString& schluessel : GruppeAus(alle, gruppe).keys())
-        alle.remove(Vorsilbe(gruppe) + schluessel);
-    for (auto wert = werte.cbegin(); wert != werte.cend(); ++wert)
-        alle.insert(Vorsilbe(gruppe) + wert.key(), wert.value());
+    struct statvfs info {};
+    return ::statvfs(QFile::encodeName(ordner).constData(), &info) == 0 && (info.f_bavail == 0 || info.f_favail == 0);
 }
 
 std::optional<Speicherfehler> Sperre(QLockFile& sperre, const QString& sperrdatei)
 {
     // Qt reads a lock it finds to learn whose it is: a pipe in its place would
     // block that read for good.
+    const QByteArray pfad = QFile::encodeName(sperrdatei);
     struct stat info {};
-    if (::lstat(QFile::encodeName(sperrdatei).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+    if (::lstat(pfad.constData(), &info) == 0 && !S_ISREG(info.st_mode))
         return Speicherfehler::Gesperrt;
+    RaeumeLeereSperreWeg(pfad);
     if (sperre.tryLock(Einstellungsdatei::Wartezeit))
         return std::nullopt;
-    return sperre.error() == QLockFile::PermissionError ? Speicherfehler::Unbeschreibbar : Speicherfehler::Gesperrt;
+    switch (sperre.error()) {
+    case QLockFile::LockFailedError: return Speicherfehler::Gesperrt;
+    case QLockFile::PermissionError: return Speicherfehler::Schreibgeschuetzt;
+    default:
+        // Qt says no more than that it could not write its lock.
+        return Voll(QFileInfo(sperrdatei).path()) ? Speicherfehler::Voll : Speicherfehler::Unbeschreibbar;
+    }
 }
 
 void RaeumeAuf(const QFileInfo& ziel)
@@ -181,17 +201,27 @@ std::optional<Speicherfehler> Ersetze(const QString& pfad, const std::optional<D
     QByteArray neu = zielpfad + QFile::encodeName(Neusilbe) + "XXXXXX";
     const int datei = ::mkostemp(neu.data(), O_CLOEXEC);
     if (datei < 0)
-        return Speicherfehler::Unbeschreibbar;
+        return Schreibgrund(errno);
+    int fehlernummer = 0;
+    const auto gelungen = [&fehlernummer](bool gut) {
+        if (!gut && fehlernummer == 0)
+            fehlernummer = errno;
+        return gut;
+    };
     struct stat info {};
-    bool gut = ::fstat(datei, &info) == 0 && (!gelesen || ::fchmod(datei, gelesen->Modus & 07777) == 0)
-               && SchreibeAlles(datei, inhalt) && ::fsync(datei) == 0;
-    gut = ::close(datei) == 0 && gut;
+    bool gut = gelungen(::fstat(datei, &info) == 0)
+               && (!gelesen || gelungen(::fchmod(datei, gelesen->Modus & 07777) == 0))
+               && gelungen(SchreibeAlles(datei, inhalt)) && gelungen(::fsync(datei) == 0);
+    gut = gelungen(::close(datei) == 0) && gut;
+    if (!gut) {
+        ::unlink(neu.constData());
+        return Schreibgrund(fehlernummer);
+    }
     const Dateikennung neuKennung{info.st_dev, info.st_ino, info.st_mode};
     // The path must still lead to the file read: a link bent elsewhere
     // meanwhile is not followed.
     const auto jetzt = gelesen ? KennungVon(pfad) : std::nullopt;
-    gut = gut && (!gelesen || (jetzt && jetzt->IstDieselbe(*gelesen)));
-    if (!gut) {
+    if (gelesen && !(jetzt && jetzt->IstDieselbe(*gelesen))) {
         ::unlink(neu.constData());
         return Speicherfehler::Unbeschreibbar;
     }
@@ -232,7 +262,7 @@ Einstellungsdatei::Gruppe Einstellungsdatei::Lies(const QString& gruppe)
     const auto stand = LiesDatei(pfad);
     if (const auto* fehler = std::get_if<Speicherfehler>(&stand))
         return {{}, *fehler};
-    return {GruppeAus(std::get<Stand>(stand).Alle, gruppe), std::nullopt};
+    return {std::get<Stand>(stand).Text.Gruppe(gruppe), std::nullopt};
 }
 
 std::optional<Speicherfehler> Einstellungsdatei::Aendere(const QString& gruppe,
@@ -242,7 +272,7 @@ std::optional<Speicherfehler> Einstellungsdatei::Aendere(const QString& gruppe,
     if (pfad.isEmpty())
         return Speicherfehler::KeinOrt;
     if (!QDir().mkpath(QFileInfo(pfad).path()))
-        return Speicherfehler::Unbeschreibbar;
+        return Schreibgrund(errno);
     QLockFile sperre(Sperrdatei());
     if (const auto fehler = Sperre(sperre, Sperrdatei()))
         return fehler;
@@ -251,19 +281,16 @@ std::optional<Speicherfehler> Einstellungsdatei::Aendere(const QString& gruppe,
     if (const auto* fehler = std::get_if<Speicherfehler>(&gelesen))
         return *fehler;
     auto& stand = std::get<Stand>(gelesen);
-    const QVariantMap vorher = GruppeAus(stand.Alle, gruppe);
+    const QVariantMap vorher = stand.Text.Gruppe(gruppe);
     QVariantMap werte = vorher;
     aendere(werte);
     if (werte == vorher)
         return std::nullopt;
-    SetzeGruppe(stand.Alle, gruppe, werte);
-    const auto text = SchreibeIni(stand.Alle);
-    if (!text)
-        return Speicherfehler::Unbeschreibbar;
+    stand.Text.SetzeGruppe(gruppe, werte);
     // A file too large to be read again would lose the list at the next start.
-    if (text->size() > Hoechstgroesse)
+    if (stand.Text.Text().size() > Hoechstgroesse)
         return Speicherfehler::ZuGross;
-    return Ersetze(pfad, stand.Kennung, *text);
+    return Ersetze(pfad, stand.Kennung, stand.Text.Text());
 }
 
 } // namespace wuxo

@@ -22,6 +22,8 @@ enum class Speicherfehler {
     ZuGross,         // larger than Einstellungsdatei::Hoechstgroesse
     Unlesbar,
     Gesperrt,        // another copy holds the lock, or the lock cannot be taken
+    Voll,            // no room left on the disk, or the player's quota is used up
+    Schreibgeschuetzt,  // the folder or the disk takes no new files
     Unbeschreibbar,
 };
 

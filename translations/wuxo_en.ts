@@ -182,6 +182,14 @@
         <translation>Another Wuxo session is saving at the moment, or the lock file %1 was left behind and cannot be removed.</translation>
     </message>
     <message>
+        <source>Auf dem Datenträger, auf dem %1 liegt, ist kein Platz mehr frei.</source>
+        <translation>The disk that holds %1 has no room left.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist schreibgeschützt, daher kann Wuxo dort nicht speichern.</source>
+        <translation>The folder %1 is read-only, so Wuxo cannot save there.</translation>
+    </message>
+    <message>
         <source>Bitte prüfen Sie, ob %1 eine Datei ist, die gelesen und beschrieben werden kann, und ob der Datenträger Platz hat.</source>
         <translation>Please check that %1 is a file that can be read and written, and that the disk has free space.</translation>
     </message>

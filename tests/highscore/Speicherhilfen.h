@@ -37,9 +37,14 @@ inline char* toString(const Eintrag& eintrag)
 
 inline char* toString(const std::optional<Speicherfehler>& fehler)
 {
-    static const char* const namen[] = {"KeinOrt", "KeineDatei", "FremdeDatei", "ZuGross",
-                                        "Unlesbar", "Gesperrt",   "Unbeschreibbar"};
+    static const char* const namen[] = {"KeinOrt",  "KeineDatei", "FremdeDatei",       "ZuGross",       "Unlesbar",
+                                        "Gesperrt", "Voll",       "Schreibgeschuetzt", "Unbeschreibbar"};
     return qstrdup(fehler ? namen[static_cast<int>(*fehler)] : "no fault");
+}
+
+inline char* toString(Speicherfehler fehler)
+{
+    return toString(std::optional(fehler));
 }
 
 inline char* toString(const Bestenliste& liste)

@@ -8,6 +8,7 @@
 // list's own file, and the list is either kept or saved as it should be.
 #include "Speicherhilfen.h"
 
+#include <QDateTime>
 #include <QLockFile>
 
 #include <atomic>
@@ -61,7 +62,16 @@ void HinterlasseSperre(const QString& sperrdatei)
     QVERIFY(QFileInfo::exists(sperrdatei));
 }
 
-enum class Sperre { Ordner, Pipe, AndererRechner, BeendeterProzess, Unentfernbar };
+// An empty lock as a copy leaves it that is killed between making its lock
+// and writing it, `alter` ago.
+void HinterlasseLeereSperre(const QString& sperrdatei, std::chrono::milliseconds alter)
+{
+    QFile datei(sperrdatei);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    QVERIFY(datei.setFileTime(QDateTime::currentDateTime().addMSecs(-alter.count()), QFileDevice::FileModificationTime));
+}
+
+enum class Sperre { Ordner, Pipe, AndererRechner, BeendeterProzess, Unentfernbar, LeerUndAlt, LeerUndFrisch };
 
 } // namespace
 
@@ -94,10 +104,14 @@ private slots:
         QTest::newRow("von einem anderen Rechner") << Sperre::AndererRechner << false;
         QTest::newRow("eines beendeten Prozesses") << Sperre::BeendeterProzess << true;
         QTest::newRow("eines beendeten Prozesses, nicht zu entfernen") << Sperre::Unentfernbar << false;
+        QTest::newRow("leer, älter als eine Sekunde") << Sperre::LeerUndAlt << true;
+        QTest::newRow("leer, eben erst angelegt") << Sperre::LeerUndFrisch << false;
     }
 
     // Whatever holds the lock's place, the save ends at once: it either takes
-    // over the lock of a copy that is gone, or tells why it cannot save.
+    // over the lock of a copy that is gone, or tells why it cannot save. A
+    // copy fills its lock the moment it makes it, so an empty lock older than
+    // a second is one whose copy died in between.
     void sperrdatei()
     {
         QFETCH(Sperre, art);
@@ -125,6 +139,8 @@ private slots:
             HinterlasseSperre(sperrdatei);
             QVERIFY(QFile::setPermissions(Listenordner(), QFile::ReadOwner | QFile::ExeOwner));
             break;
+        case Sperre::LeerUndAlt: HinterlasseLeereSperre(sperrdatei, std::chrono::milliseconds(1500)); break;
+        case Sperre::LeerUndFrisch: HinterlasseLeereSperre(sperrdatei, std::chrono::milliseconds(0)); break;
         }
         const QString vorher = speicher::Art(sperrdatei);
         std::optional<Speicherfehler> fehler;

@@ -440,6 +440,25 @@ private slots:
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
 
+    // A long drag of the window frame passes through hundreds of cell sizes:
+    // the tiles drawn for a size the board has left are let go, and drawn
+    // anew should it come back, while those of the size it keeps are kept.
+    void KachelnVerlassenerGroessenWerdenFreigegeben()
+    {
+        Brett b(Anfaenger, QSize(467, 333));
+        const QSize zelle = b.brett.Zellrechteck(4, 4).size();
+        const qint64 gezeichnet = b.brett.Kachelbild(Kachel::Kopf, zelle).cacheKey();
+        b.brett.SkaliereSpielfeld();
+        QCOMPARE(b.brett.Kachelbild(Kachel::Kopf, zelle).cacheKey(), gezeichnet);
+
+        b.brett.resize(QSize(701, 500));
+        b.brett.SkaliereSpielfeld();
+        QVERIFY(b.brett.Zellrechteck(4, 4).size() != zelle);
+        b.brett.resize(QSize(467, 333));
+        b.brett.SkaliereSpielfeld();
+        QVERIFY(b.brett.Kachelbild(Kachel::Kopf, zelle).cacheKey() != gezeichnet);
+    }
+
     // Shrinking until a cell would be under 8 twips keeps the drawing as it
     // was; the other length has already been taken from the new size.
     void ZuKleineZellenBehaltenDieAlteZeichnung_data()

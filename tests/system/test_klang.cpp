@@ -7,6 +7,7 @@
 #include "tests/klang/Einsaetze.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -14,15 +15,93 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
+#include <csignal>
+#include <ctime>
 #include <memory>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
 using namespace wuxo;
+
+namespace {
+
+std::atomic<bool> haltAn{false};
+std::atomic<bool> gehalten{false};
+
+void Halte(int)
+{
+    gehalten = true;
+    const timespec weile{0, 1000000};
+    while (haltAn)
+        nanosleep(&weile, nullptr);
+    gehalten = false;
+}
+
+// Holds the program's thread of the given name while this lives, as a busy
+// machine may: a signal sent to that thread alone waits in its handler. The
+// thread is caught while it waits for work, so it holds no lock of the
+// program's.
+class AngehaltenerFaden {
+public:
+    explicit AngehaltenerFaden(const QByteArray& name)
+    {
+        const pid_t faden = Faden(name);
+        if (faden < 0)
+            return;
+        struct sigaction halten {};
+        halten.sa_handler = Halte;
+        sigemptyset(&halten.sa_mask);
+        halten.sa_flags = SA_RESTART;
+        sigaction(SIGUSR2, &halten, nullptr);
+        const QDeadlineTimer frist(5000);
+        while (!Wartet(faden) && !frist.hasExpired())
+            QTest::qWait(5);
+        haltAn = true;
+        syscall(SYS_tgkill, getpid(), faden, SIGUSR2);
+        while (!gehalten && !frist.hasExpired())
+            QThread::usleep(100);
+    }
+
+    ~AngehaltenerFaden() { haltAn = false; }
+    AngehaltenerFaden(const AngehaltenerFaden&) = delete;
+    AngehaltenerFaden& operator=(const AngehaltenerFaden&) = delete;
+
+    bool Angehalten() const { return gehalten; }
+
+private:
+    static pid_t Faden(const QByteArray& name)
+    {
+        for (const QString& faden : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(faden));
+            if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+                return faden.toInt();
+        }
+        return -1;
+    }
+
+    // Whether the thread sits in poll, waiting for work.
+    static bool Wartet(pid_t faden)
+    {
+        QFile aufruf(QStringLiteral("/proc/self/task/%1/syscall").arg(faden));
+        if (!aufruf.open(QIODevice::ReadOnly))
+            return false;
+        const long nummer = aufruf.readAll().split(' ').value(0).toLong();
+#ifdef SYS_poll
+        if (nummer == SYS_poll)
+            return true;
+#endif
+        return nummer == SYS_ppoll;
+    }
+};
+
+} // namespace
 
 // Runs on a sound server of its own (tests/klang/mit_klangserver.sh) whose
 // only sink is recorded into the file named by WUXO_AUFNAHME: what lands there
@@ -188,6 +267,7 @@ private slots:
         QTest::addColumn<QString>("dann");
         QTest::newRow("step over the end") << "ENDE.WAV" << "STEP.WAV";
         QTest::newRow("end over a step") << "STEP.WAV" << "ENDE.WAV";
+        QTest::newRow("end over an end") << "ENDE.WAV" << "ENDE.WAV";
     }
 
     void ErklingtUeberDemVorigen()
@@ -203,6 +283,40 @@ private slots:
         QCOMPARE(Gehoert(1, 5000), std::size_t(1));
         QCOMPARE_GE(Einsaetze().front().DauerMs, 900);
         QCOMPARE_LE(Einsaetze().front().DauerMs, 1100);
+    }
+
+    // As many steps at once as there are voices sound together, each on a
+    // voice of its own, not one after the other behind the first.
+    void GleichzeitigeEffekteKlingenZusammen()
+    {
+        Klang klang(AppDatei);
+        klang.Starte();
+        QTRY_VERIFY(klang.Verfuegbar());
+        QTRY_COMPARE(Stimmen(), 3);
+        for (int mal = 0; mal < 3; ++mal)
+            klang.Spiele("STEP.WAV");
+        QCOMPARE(Gehoert(1, 5000), std::size_t(1));
+        QCOMPARE_LE(Einsaetze().front().DauerMs, 110);
+    }
+
+    // Effects asked for while the sound thread cannot take them do not pile
+    // up for it: no more wait than the voices play at once, so when it runs
+    // again one step is heard, not a run of late steps.
+    void WartendeEffekteSindBegrenzt()
+    {
+        Klang klang(AppDatei);
+        klang.Starte();
+        QTRY_VERIFY(klang.Verfuegbar());
+        QTRY_COMPARE(Stimmen(), 3);
+        {
+            const AngehaltenerFaden angehalten("Wuxo-Klang");
+            QVERIFY2(angehalten.Angehalten(), "the sound thread could not be held");
+            for (int mal = 0; mal < 40; ++mal)
+                klang.Spiele("STEP.WAV");
+        }
+        QCOMPARE(Gehoert(1, 5000), std::size_t(1));
+        QCOMPARE(Gehoert(2, 1000), std::size_t(1));
+        QCOMPARE_LE(Einsaetze().front().DauerMs, 200);
     }
 
     // Turned off, the voices stay until what they hold has been heard, then

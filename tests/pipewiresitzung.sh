@@ -27,14 +27,11 @@ trap 'status=$?; set +e; stoppe_pipewire; (exit $status); aufraeumen' EXIT
 # without looking for sound cards, and with the null sink.
 schreibe_pipewire_einstellungen() {
   local konfig=$1
-  mkdir -p "$konfig/pipewire/pipewire.conf.d" "$konfig/pipewire/pipewire-pulse.conf.d" \
-    "$konfig/wireplumber/main.lua.d" "$konfig/wireplumber/bluetooth.lua.d"
+  mkdir -p "$konfig/pipewire/pipewire.conf.d" "$konfig/pipewire/pipewire-pulse.conf.d"
   local server
   for server in pipewire pipewire-pulse; do
     echo 'context.properties = { support.dbus = false }' >"$konfig/pipewire/$server.conf.d/ohne-bus.conf"
   done
-  sed 's/^\( *\)#\?support\.dbus *=.*/\1support.dbus = false/' /usr/share/wireplumber/wireplumber.conf \
-    >"$konfig/wireplumber/wireplumber.conf"
   cat >"$konfig/pipewire/pipewire.conf.d/senke.conf" <<'ENDE'
 context.objects = [
   { factory = adapter
@@ -48,14 +45,33 @@ context.objects = [
   }
 ]
 ENDE
-  # Devices stay unsearched: the null sink is the only output. Sandboxed
-  # clients' permissions come over the bus, which is not there.
-  grep -v '_monitor.enable()' /usr/share/wireplumber/main.lua.d/90-enable-all.lua \
-    >"$konfig/wireplumber/main.lua.d/90-enable-all.lua"
-  sed 's/\["enable-flatpak-portal"\] = true/["enable-flatpak-portal"] = false/' \
-    /usr/share/wireplumber/main.lua.d/50-default-access-config.lua \
-    >"$konfig/wireplumber/main.lua.d/50-default-access-config.lua"
-  : >"$konfig/wireplumber/bluetooth.lua.d/90-enable-all.lua"
+  # The session manager leaves devices unsearched: the null sink is the only
+  # output. Sandboxed clients' permissions would come over the bus, which is
+  # not there. WirePlumber 0.4 (Debian 12) reads this from Lua scripts,
+  # 0.5 (Debian 13) from features switched in its own settings format.
+  if [ -d /usr/share/wireplumber/main.lua.d ]; then
+    mkdir -p "$konfig/wireplumber/main.lua.d" "$konfig/wireplumber/bluetooth.lua.d"
+    sed 's/^\( *\)#\?support\.dbus *=.*/\1support.dbus = false/' /usr/share/wireplumber/wireplumber.conf \
+      >"$konfig/wireplumber/wireplumber.conf"
+    grep -v '_monitor.enable()' /usr/share/wireplumber/main.lua.d/90-enable-all.lua \
+      >"$konfig/wireplumber/main.lua.d/90-enable-all.lua"
+    sed 's/\["enable-flatpak-portal"\] = true/["enable-flatpak-portal"] = false/' \
+      /usr/share/wireplumber/main.lua.d/50-default-access-config.lua \
+      >"$konfig/wireplumber/main.lua.d/50-default-access-config.lua"
+    : >"$konfig/wireplumber/bluetooth.lua.d/90-enable-all.lua"
+  else
+    mkdir -p "$konfig/wireplumber/wireplumber.conf.d"
+    cat >"$konfig/wireplumber/wireplumber.conf.d/nur-die-senke.conf" <<'ENDE'
+wireplumber.profiles = {
+  main = {
+    hardware.audio = disabled
+    hardware.bluetooth = disabled
+    hardware.video-capture = disabled
+    support.dbus = disabled
+  }
+}
+ENDE
+  fi
 }
 
 # Points the programs started afterwards at the PulseAudio service, running
@@ -72,6 +88,7 @@ pipewire_umgebung() {
 # Starts the three servers where pipewire_umgebung points.
 starte_pipewire() {
   local ordner=$arbeit/pipewire
+  brauche pipewire wireplumber pipewire-pulse pactl parec
   pipewire_umgebung
   [ -d "$ordner/konfig" ] || schreibe_pipewire_einstellungen "$ordner/konfig"
   # A killed server leaves its sockets behind, which would pass for the new

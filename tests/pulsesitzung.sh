@@ -35,6 +35,7 @@ pulseaudio_umgebung() {
 # Starts the server where pulseaudio_umgebung points.
 starte_pulseaudio() {
   local ordner=$arbeit/pulse
+  brauche pulseaudio pactl parec
   pulseaudio_umgebung
   # No session bus: the server would otherwise start one on the X display.
   # Anyone may connect, so the server needs no cookie in the home folder.

@@ -6,6 +6,8 @@
 # own: a work folder, clean-up on every way out, waiting, the server, and the
 # program with everything needed to tell why it failed.
 
+source "$(dirname "${BASH_SOURCE[0]}")/brauche.sh"
+
 # xdotool matches and types titles and names like "Wuxo – Hilfe" or "Jörg"
 # only in a UTF-8 locale; a fresh machine or a container may have none set.
 # C.UTF-8 comes with libc-bin on every Debian system.
@@ -55,7 +57,7 @@ beende_und_warte() {
 
 aufraeumen() {
   local status=$?
-  [ "$status" -eq 0 ] || berichte >&2 || true
+  [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || berichte >&2 || true
   [ -z "$spiel_pid" ] || beende_und_warte "$spiel_pid"
   [ -z "$xvfb_pid" ] || beende_und_warte "$xvfb_pid"
   rm -rf "$arbeit"
@@ -87,6 +89,7 @@ warte() {
 # the size asked for counts as ours.
 starte_xvfb() {
   local bildschirm=$1; shift
+  brauche Xvfb xdotool setxkbmap xprop xwininfo import convert identify
   Xvfb -displayfd 3 -screen 0 "$bildschirm" -nolisten tcp -nolisten unix -noreset "$@" \
     3>"$arbeit/display" 2>"$arbeit/xvfb.log" &
   xvfb_pid=$!

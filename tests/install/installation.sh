@@ -16,6 +16,7 @@ programmordner=$3  # the install folders the build was configured with
 datenordner=$4
 source "$(dirname "$0")/../xsitzung.sh"
 source "$(dirname "$0")/gefundene_daten.sh"
+brauche desktop-file-validate appstreamcli man
 
 praefix="$arbeit/installiert"
 "$cmake" --install "$bau" --prefix "$praefix" >"$arbeit/install.log" 2>&1 ||
@@ -27,7 +28,7 @@ for datei in STEP.WAV FUTTER.WAV ENDE.WAV WUXO.HTML WUXO-EN.HTML wuxo_en.qm; do
 done
 # The background from the window's first size up to 4K.
 for groesse in 640x480 3840x2160; do
-  [ "$(identify -format '%wx%h' "$praefix/$datenordner/HINTERGRUND-$groesse.BMP" 2>/dev/null)" = "$groesse" ] ||
+  [ "$(identify -format '%wx%h' "$praefix/$datenordner/HINTERGRUND-$groesse.PNG" 2>/dev/null)" = "$groesse" ] ||
     fehler "no background picture of $groesse in $datenordner"
 done
 # An icon in the wrong size folder is scaled blurrily or skipped by launchers.
@@ -45,8 +46,13 @@ metainfo="$praefix/share/metainfo/io.github.wuxo.wuxo.metainfo.xml"
 # Not a single note: a hint today is a rejection by a stricter version tomorrow.
 meldungen=$(desktop-file-validate "$eintrag" 2>&1) && [ -z "$meldungen" ] ||
   fehler "desktop-file-validate on $(basename "$eintrag"): $meldungen"
+# AppStream 1.0 (Debian 13) wants the developer in <developer>, a tag that
+# 0.16 (Debian 12) does not know yet and mentions: that note of a version
+# before 1.0 is the one let pass.
+bekannt='^$'
+[[ $(appstreamcli --version) != *"version: 0."* ]] || bekannt=': unknown-tag developer$'
 meldungen=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) &&
-  ! grep -q '^[EWIP]: ' <<<"$meldungen" ||
+  ! grep '^[EWIP]: ' <<<"$meldungen" | grep -qv -- "$bekannt" ||
   fehler "appstreamcli on $(basename "$metainfo"): $meldungen"
 # The manual in English and German, as `man` reads it, without a warning.
 for handbuch in man/man6/wuxo.6.gz man/de/man6/wuxo.6.gz; do

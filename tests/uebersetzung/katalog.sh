@@ -15,6 +15,8 @@ lupdate=$1
 katalog=$2
 quellen=$3
 shift 3
+source "$(dirname "$0")/../brauche.sh"
+brauche python3
 
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT

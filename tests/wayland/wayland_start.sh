@@ -19,7 +19,7 @@ trap 'if [ -n "$weston_pid" ]; then kill "$weston_pid" 2>/dev/null || true; fi; 
 ausgaben() { echo "--- wuxo:"; cat "$arbeit/ausgabe" 2>/dev/null; echo "--- weston:"; tail -20 "$arbeit/weston.log"; }
 scheitere() { fehler "$*"$'\n'"$(ausgaben)"; }
 
-command -v weston >/dev/null || fehler "weston is missing: scripts/install-deps"
+brauche weston convert
 export XDG_RUNTIME_DIR="$arbeit/runtime" XDG_CONFIG_HOME="$arbeit/config"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
 unset DISPLAY QT_QPA_PLATFORM

@@ -17,6 +17,7 @@ version=$3
 anleitung=$4
 source "$(dirname "$0")/../xsitzung.sh"
 source "$(dirname "$0")/gefundene_daten.sh"
+brauche dpkg-shlibdeps fakeroot lintian
 
 (cd "$bau" && "$cpack" -G DEB -B "$arbeit/pakete") >"$arbeit/cpack.log" 2>&1 ||
   fehler "cpack fails: $(cat "$arbeit/cpack.log")"
@@ -26,8 +27,9 @@ for paket in "$programmpaket" "$datenpaket"; do
   [ -f "$paket" ] || fehler "$(basename "$paket") is missing; cpack made: $(ls "$arbeit/pakete")"
 done
 zeile=$(grep '^apt-get install -y ./build/deb/' "$anleitung") || fehler "the README installs no package from build/deb"
-eval "set -- ${zeile#apt-get install -y }"
-genannt=$(for paket; do basename "$paket"; done | sort)
+read -ra muster <<<"${zeile#apt-get install -y }"
+# shellcheck disable=SC2046 # each pattern as the shell expands it there
+genannt=$(cd "$arbeit/pakete" && ls -d -- $(for paket in "${muster[@]}"; do basename "$paket"; done) | sort -u)
 gemacht=$(cd "$arbeit/pakete" && ls -- *.deb | sort)
 [ "$genannt" = "$gemacht" ] || fehler "the README installs" $genannt", cpack makes" $gemacht
 
@@ -48,6 +50,16 @@ grep '^[A-Z]: ' "$arbeit/lintian.log" | grep -v '^N: ' || echo "no notes"
 [[ "$(dpkg-deb -f "$programmpaket" Depends)" == *"wuxo-data (= $version)"* ]] ||
   fehler "wuxo does not depend on wuxo-data (= $version): $(dpkg-deb -f "$programmpaket" Depends)"
 [ "$(dpkg-deb -f "$datenpaket" Architecture)" = all ] || fehler "wuxo-data is not architecture-independent"
+[ "$(dpkg-deb -f "$datenpaket" Multi-Arch)" = foreign ] ||
+  fehler "wuxo-data does not serve programs of every architecture: Multi-Arch: $(dpkg-deb -f "$datenpaket" Multi-Arch)"
+# Packed again, later, the packages are the same bytes: nothing in them
+# depends on the clock.
+(cd "$bau" && "$cpack" -G DEB -B "$arbeit/nochmal") >"$arbeit/cpack.log" 2>&1 ||
+  fehler "cpack fails the second time: $(cat "$arbeit/cpack.log")"
+for paket in "$programmpaket" "$datenpaket"; do
+  cmp -s "$paket" "$arbeit/nochmal/$(basename "$paket")" ||
+    fehler "$(basename "$paket") differs when packed again: $(cmp "$paket" "$arbeit/nochmal/$(basename "$paket")" 2>&1)"
+done
 if dpkg-deb -c "$programmpaket" | grep -q '/usr/share/games/'; then
   fehler "data in the program's package: $(dpkg-deb -c "$programmpaket" | grep '/usr/share/games/')"
 fi

@@ -28,8 +28,8 @@ private slots:
 
         QTest::newRow("--help") << QStringList{"--help"} << 0 << "--version" << "";
         QTest::newRow("-h") << QStringList{"-h"} << 0 << "Ohne Optionen öffnet es sein Fenster" << "";
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << "Wuxo 1.00\n" << "";
-        QTest::newRow("-v") << QStringList{"-v"} << 0 << "Wuxo 1.00\n" << "";
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << "Wuxo " WUXO_VERSION "\n" << "";
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << "Wuxo " WUXO_VERSION "\n" << "";
         QTest::newRow("help wins over an argument") << QStringList{"datei", "--help"} << 0 << "--help" << "";
         QTest::newRow("unknown option") << QStringList{"--vollbild"} << 1 << "" << "vollbild";
         QTest::newRow("argument") << QStringList{"spielstand.txt"} << 1 << "" << "spielstand.txt";

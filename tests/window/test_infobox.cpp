@@ -34,7 +34,7 @@ private slots:
             quelleVerlinkt |= label->text().contains("<a href=\"https://github.com/wuxo/wuxo\">") &&
                               label->openExternalLinks();
         }
-        for (const char* text : {"Wuxo", "Developed for 32 Bit by: Quendral", "Version 1.00"})
+        for (const char* text : {"Wuxo", "Developed for 32 Bit by: Quendral", "Version " WUXO_VERSION})
             QVERIFY2(texte.contains(text), qPrintable(texte.join(" | ")));
         for (const char* lizenz : {"GNU General Public License, Version 3 oder neuer", "CC BY-SA 4.0"})
             QVERIFY2(texte.join(" | ").contains(lizenz), qPrintable(texte.join(" | ")));

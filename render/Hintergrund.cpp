@@ -70,7 +70,7 @@ Hintergrund::Hintergrund(const Fundort& fundort)
         const QStringList seiten = groessenText.split(u'x');
         const QSize groesse(seiten.value(0).toInt(), seiten.value(1).toInt());
         if (!groesse.isEmpty())
-            fassungen.push_back({groesse, fundort(QStringLiteral("HINTERGRUND-%1.BMP").arg(groessenText))});
+            fassungen.push_back({groesse, fundort(QStringLiteral("HINTERGRUND-%1.PNG").arg(groessenText))});
     }
     std::sort(fassungen.begin(), fassungen.end(), [](const Fassung& a, const Fassung& b) {
         return qint64{a.groesse.width()} * a.groesse.height() < qint64{b.groesse.width()} * b.groesse.height();

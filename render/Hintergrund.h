@@ -24,7 +24,7 @@ public:
     // Where a picture's file lies, given its name.
     using Fundort = std::function<QString(const QString& Datei)>;
 
-    // Looks for each size the build paints ("HINTERGRUND-640x480.BMP", …)
+    // Looks for each size the build paints ("HINTERGRUND-640x480.PNG", …)
     // where `fundort` says; a missing one costs only itself.
     explicit Hintergrund(const Fundort& fundort);
 

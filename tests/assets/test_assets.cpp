@@ -147,8 +147,8 @@ void TestAssets::hintergrund_data()
 {
     QTest::addColumn<QString>("pfad");
     const QDir ordner(QStringLiteral(WUXO_APP_DIR));
-    const QStringList namen = ordner.entryList({QStringLiteral("HINTERGRUND-*.BMP")}, QDir::Files);
-    QVERIFY2(namen.contains(QStringLiteral("HINTERGRUND-640x480.BMP")), qPrintable(namen.join(u' ')));
+    const QStringList namen = ordner.entryList({QStringLiteral("HINTERGRUND-*.PNG")}, QDir::Files);
+    QVERIFY2(namen.contains(QStringLiteral("HINTERGRUND-640x480.PNG")), qPrintable(namen.join(u' ')));
     // Full HD and 4K each need a size at least as large as the screen.
     QVERIFY2(namen.size() >= 3, qPrintable(namen.join(u' ')));
     for (const QString& name : namen)
@@ -166,7 +166,7 @@ void TestAssets::hintergrund()
     QVERIFY(bild.colorCount() > 64);
 
     const QImage szene =
-        QImage(QStringLiteral(WUXO_APP_DIR "/HINTERGRUND-640x480.BMP")).convertToFormat(QImage::Format_RGB32);
+        QImage(QStringLiteral(WUXO_APP_DIR "/HINTERGRUND-640x480.PNG")).convertToFormat(QImage::Format_RGB32);
     QVERIFY(bild.width() >= szene.width() && bild.height() >= szene.height());
     const QImage verkleinert = bild.convertToFormat(QImage::Format_RGB32)
                                    .scaled(szene.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -42,7 +42,7 @@ double Schaerfe(const QImage& bild)
 // The one 640 x 480 picture stretched, as the board used to show it.
 QImage KleinGestreckt(QSize groesse)
 {
-    return QImage(Bilderordner + QStringLiteral("/HINTERGRUND-640x480.BMP"))
+    return QImage(Bilderordner + QStringLiteral("/HINTERGRUND-640x480.PNG"))
         .convertToFormat(QImage::Format_RGB32)
         .scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -133,7 +133,7 @@ private slots:
         const QSize ganz(7680, 4320);
         Hintergrund hintergrund(InOrdner(Bilderordner));
         const QImage vergroessert = hintergrund.Vergroesserung(ganz, QRect(2000, 1000, 800, 500));
-        const QImage gestreckt = QImage(Bilderordner + QStringLiteral("/HINTERGRUND-3840x2160.BMP"))
+        const QImage gestreckt = QImage(Bilderordner + QStringLiteral("/HINTERGRUND-3840x2160.PNG"))
                                      .convertToFormat(QImage::Format_RGB32)
                                      .copy(1000, 500, 400, 250)
                                      .scaled(800, 500, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -161,16 +161,16 @@ private slots:
         const auto kopiere = [&](const char* name) {
             return QFile::copy(Bilderordner + u'/' + QLatin1String(name), ordner.filePath(QLatin1String(name)));
         };
-        const QString gross = ordner.filePath(QStringLiteral("HINTERGRUND-3840x2160.BMP"));
+        const QString gross = ordner.filePath(QStringLiteral("HINTERGRUND-3840x2160.PNG"));
         if (schaden != Schaden::KeineBilder)
-            QVERIFY(kopiere("HINTERGRUND-640x480.BMP"));
+            QVERIFY(kopiere("HINTERGRUND-640x480.PNG"));
         if (schaden == Schaden::GrossesKeinBild) {
             QFile datei(gross);
             QVERIFY(datei.open(QIODevice::WriteOnly));
             datei.write("BM kein Bild");
         }
         if (schaden == Schaden::GrossesVerschwunden)
-            QVERIFY(kopiere("HINTERGRUND-3840x2160.BMP"));
+            QVERIFY(kopiere("HINTERGRUND-3840x2160.PNG"));
         if (schaden == Schaden::GrossesEineRoehre)
             QCOMPARE(::mkfifo(QFile::encodeName(gross).constData(), 0600), 0);
 

@@ -154,8 +154,8 @@ void Klangserver::Verbinde()
     verlustGemeldet = false;
     pa_proplist* eigenschaften = pa_proplist_new();
     pa_proplist_sets(eigenschaften, PA_PROP_APPLICATION_NAME, "Wuxo");
-    pa_proplist_sets(eigenschaften, PA_PROP_APPLICATION_ID, "io.github.wuxo.Wuxo");
-    pa_proplist_sets(eigenschaften, PA_PROP_APPLICATION_ICON_NAME, "io.github.wuxo.Wuxo");
+    pa_proplist_sets(eigenschaften, PA_PROP_APPLICATION_ID, "io.github.wuxo.wuxo");
+    pa_proplist_sets(eigenschaften, PA_PROP_APPLICATION_ICON_NAME, "wuxo");
     pa_proplist_sets(eigenschaften, PA_PROP_MEDIA_ROLE, "game");
     kontext = pa_context_new_with_proplist(api, "Wuxo", eigenschaften);
     pa_proplist_free(eigenschaften);

@@ -116,17 +116,22 @@ aufnahme_mindestens() { [ "$(aufnahme_bytes)" -ge "$1" ]; }
 # tells what it is, S a step, F a meal, E the end. A server held up for a
 # moment plays two steps it received late nearly together, so a sound of two
 # steps' energy is SS. The effects' own energies are 12 400, 57 600 and
-# 624 000; PipeWire's monitor hears them twice as strong, and PulseAudio may
-# drop the first milliseconds of a step, which leaves a quarter of it. The
-# bounds, counted in steps, lie halfway between the classes on a logarithmic
-# scale: a step 1, two 2, a meal 4.6, the end 50.
-schritt_energie() { if [ "$server" = pipewire ]; then echo 24825; else echo 12400; fi; }
+# 624 000, but how loud the monitor hears them is the server's own (PipeWire
+# 0.3 hears them twice as strong, 1.4 as played), and PulseAudio may drop
+# the first milliseconds of a step, which leaves a quarter of it. So the
+# recording sets the measure: most sounds of every game are steps, and the
+# median sound is taken for one. The bounds, counted in steps, lie halfway
+# between the classes on a logarithmic scale: a step 1, two 2, a meal 4.6,
+# the end 50.
 klaenge() {
-  "$einsaetze" "${1:-$aufnahme}" 1 44100 100 |
-    awk -v schritt="$(schritt_energie)" '{
+  local gefunden schritt
+  gefunden=$("$einsaetze" "${1:-$aufnahme}" 1 44100 100)
+  [ -n "$gefunden" ] || return 0
+  schritt=$(awk '{ print $3 }' <<<"$gefunden" | sort -n | awk '{ e[NR] = $1 } END { print e[int((NR + 1) / 2)] }')
+  awk -v schritt="$schritt" '{
       n = $3 / schritt
       print $1, $2, $3, (n < 1.41 ? "S" : n < 3.05 ? "SS" : n < 15.3 ? "F" : "E")
-    }'
+    }' <<<"$gefunden"
 }
 # Whether the recording holds any sound yet, however short the ticks.
 klang_begonnen() { [ -n "$("$einsaetze" "$aufnahme" 1 44100 20)" ]; }
@@ -240,6 +245,12 @@ spiele_fall() {
         folge_ist "$ganzes_spiel" || letzter_schritt_im_ende 400 ||
           fall_fehler "heard \"$(folge)\" instead of \"$ganzes_spiel\""
         im_takt 400 || fall_fehler "the sounds do not keep the 400 ms tick"
+        # Volume controls find the launcher entry and the icon by the ids
+        # the voices carry.
+        stimmen=$(pactl list sink-inputs)
+        grep -q 'application.id = "io.github.wuxo.wuxo"' <<<"$stimmen" &&
+          grep -q 'application.icon_name = "wuxo"' <<<"$stimmen" ||
+          fall_fehler "the voices do not name the game's id and icon: $stimmen"
       else
         [ -z "$(folge)" ] || fall_fehler "heard \"$(folge)\" instead of nothing"
       fi

@@ -88,8 +88,10 @@ def alle(objekt):
             yield from alle(kind)
 
 
+# Roles as the constants, not as their names, which change between AT-SPI
+# versions ("push button" became "button").
 def rolle(objekt):
-    return objekt.getRoleName()
+    return objekt.getRole()
 
 
 def programm():
@@ -99,7 +101,7 @@ def programm():
     return None
 
 
-def fenster(name, rollen=("frame", "dialog")):
+def fenster(name, rollen=(pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG)):
     """The program's window named `name` that is on screen, or None."""
     for kind in programm() or []:
         try:
@@ -134,12 +136,12 @@ def fokussiere(titel, art="NORMAL"):
 
 # --- the main window, its menus and the board
 
-hauptfenster = warte(lambda: fenster("Wuxo", ("frame",)), 30, "the program does not appear on AT-SPI")
-menues = [o.name for o in alle(hauptfenster) if rolle(o) == "menu item"]
+hauptfenster = warte(lambda: fenster("Wuxo", (pyatspi.ROLE_FRAME,)), 30, "the program does not appear on AT-SPI")
+menues = [o.name for o in alle(hauptfenster) if rolle(o) == pyatspi.ROLE_MENU_ITEM]
 if menues != TEXTE["menues"]:
     fehler(f"menus {menues}, expected {TEXTE['menues']}")
 
-brett = next((o for o in alle(hauptfenster) if rolle(o) == "canvas"), None)
+brett = next((o for o in alle(hauptfenster) if rolle(o) == pyatspi.ROLE_CANVAS), None)
 if brett is None or brett.name != TEXTE["brett"]:
     fehler(f"no board named \"{TEXTE['brett']}\": {brett and brett.name!r}")
 if brett.description != TEXTE["lage"](0):
@@ -174,7 +176,7 @@ warte(lambda: TEXTE["ende"](laenge) in beschreibungen, 30,
 
 # --- the high-score list after the game
 
-dialog = warte(lambda: fenster(TEXTE["titel"](laenge), ("dialog",)), 30,
+dialog = warte(lambda: fenster(TEXTE["titel"](laenge), (pyatspi.ROLE_DIALOG,)), 30,
                f"no high-score list \"{TEXTE['titel'](laenge)}\"")
 if hauptfenster.name != TEXTE["titel"](laenge):
     fehler(f"the main window is called \"{hauptfenster.name}\", expected \"{TEXTE['titel'](laenge)}\"")
@@ -187,38 +189,41 @@ liste = liste[:rang] + [("", str(laenge))] + liste[rang:4]
 def zeile_gelesen():
     teile = {(rolle(o), o.name): o for o in alle(dialog)}
     for k, (name, laenge_text) in enumerate(liste, start=1):
-        if ("label", TEXTE["rang"](k)) not in teile:
+        if (pyatspi.ROLE_LABEL, TEXTE["rang"](k)) not in teile:
             return None
-        feld = teile.get(("text", TEXTE["name"](k)))
+        feld = teile.get((pyatspi.ROLE_TEXT, TEXTE["name"](k)))
         if feld is None or feld.queryText().getText(0, -1) != name:
             return None
-        if ("label", TEXTE["laenge"](k, laenge_text)) not in teile:
+        if (pyatspi.ROLE_LABEL, TEXTE["laenge"](k, laenge_text)) not in teile:
             return None
     return teile
 
 
 teile = warte(zeile_gelesen, 10, "the rows of the high-score list do not read as rank, name and length: " +
-              str(sorted((r, n, o.queryText().getText(0, -1) if r == "text" else "")
-                         for o in alle(dialog) for r, n in [(rolle(o), o.name)])))
+              str(sorted((o.getRoleName(), o.name,
+                          o.queryText().getText(0, -1) if rolle(o) == pyatspi.ROLE_TEXT else "")
+                         for o in alle(dialog))))
 for kopf in TEXTE["kopf"]:
-    if ("label", kopf) not in teile:
+    if (pyatspi.ROLE_LABEL, kopf) not in teile:
         fehler(f"no column heading \"{kopf}\"")
 for knopf in TEXTE["knoepfe"]:
-    if ("push button", knopf) not in teile:
+    if (pyatspi.ROLE_PUSH_BUTTON, knopf) not in teile:
         fehler(f"no button \"{knopf}\"")
-namenlos = [r for (r, n) in teile if not n and r not in ("dialog", "text")]
+namenlos = [teile[(r, n)].getRoleName() for (r, n) in teile
+            if not n and r not in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_TEXT)]
 if namenlos:
     fehler(f"parts of the high-score list without a name: {namenlos}")
 
 fokussiere(TEXTE["titel"](laenge), "DIALOG")
 taste("Escape")
-warte(lambda: fenster(TEXTE["titel"](laenge), ("dialog",)) is None, 10, "Esc does not close the high-score list")
+warte(lambda: fenster(TEXTE["titel"](laenge), (pyatspi.ROLE_DIALOG,)) is None, 10,
+      "Esc does not close the high-score list")
 
 # --- the help, in the same language
 
 fokussiere(TEXTE["titel"](laenge))
 taste("F1")
-hilfe = warte(lambda: fenster(TEXTE["hilfe"], ("frame",)), 10, f"no help window \"{TEXTE['hilfe']}\"")
+hilfe = warte(lambda: fenster(TEXTE["hilfe"], (pyatspi.ROLE_FRAME,)), 10, f"no help window \"{TEXTE['hilfe']}\"")
 seite = next((o for o in alle(hilfe) if o.name == TEXTE["hilfe"] and o != hilfe), None)
 text = seite.queryText().getText(0, -1) if seite is not None else ""
 if TEXTE["ziel"] not in text:

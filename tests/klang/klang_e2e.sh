@@ -119,15 +119,16 @@ aufnahme_mindestens() { [ "$(aufnahme_bytes)" -ge "$1" ]; }
 # 624 000, but how loud the monitor hears them is the server's own (PipeWire
 # 0.3 hears them twice as strong, 1.4 as played), and PulseAudio may drop
 # the first milliseconds of a step, which leaves a quarter of it. So the
-# recording sets the measure: most sounds of every game are steps, and the
-# median sound is taken for one. The bounds, counted in steps, lie halfway
+# recording sets the measure: most sounds of every game are steps, fewer
+# than a quarter meals and the end, and a busy server may lose pieces of a
+# step, so the sound at the upper quartile is taken for a whole step. The bounds, counted in steps, lie halfway
 # between the classes on a logarithmic scale: a step 1, two 2, a meal 4.6,
 # the end 50.
 klaenge() {
   local gefunden schritt
   gefunden=$("$einsaetze" "${1:-$aufnahme}" 1 44100 100)
   [ -n "$gefunden" ] || return 0
-  schritt=$(awk '{ print $3 }' <<<"$gefunden" | sort -n | awk '{ e[NR] = $1 } END { print e[int((NR + 1) / 2)] }')
+  schritt=$(awk '{ print $3 }' <<<"$gefunden" | sort -n | awk '{ e[NR] = $1 } END { print e[int((3 * NR + 3) / 4)] }')
   awk -v schritt="$schritt" '{
       n = $3 / schritt
       print $1, $2, $3, (n < 1.41 ? "S" : n < 3.05 ? "SS" : n < 15.3 ? "F" : "E")

@@ -16,8 +16,9 @@ sprache=$3
 # The accessibility bus and its registry start on demand inside this session
 # and end with it.
 source "$(dirname "$0")/../brauche.sh"
-brauche dbus-run-session dbus-update-activation-environment python3
-python3 -c 'import pyatspi' 2>/dev/null || ueberspringe "python3-pyatspi is missing"
+brauche dbus-run-session dbus-update-activation-environment
+# Debian's own Python, which has Debian's AT-SPI bindings.
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || ueberspringe "python3-pyatspi is missing"
 [ -x /usr/libexec/at-spi-bus-launcher ] || ueberspringe "at-spi2-core is missing"
 [ -n "${WUXO_EIGENE_SITZUNG:-}" ] || exec dbus-run-session -- env WUXO_EIGENE_SITZUNG=1 "$0" "$@"
 

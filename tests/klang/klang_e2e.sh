@@ -98,11 +98,13 @@ jetzt_ms() { date +%s%3N; }
 warte_bis() { while [ "$(jetzt_ms)" -lt "$1" ]; do sleep 0.05; done; }
 
 # Records the sink's monitor into $arbeit/aufnahme-$1.raw, from the moment it
-# hands on sound.
+# hands on sound. The sounds' times are counted in samples, so the recording
+# may take its time to pass them on, but must lose none: a tenth of a second
+# of buffer keeps a recorder that a busy machine holds up from dropping any.
 aufnahme=
 nimm_auf() {
   aufnahme=$arbeit/aufnahme-$1.raw
-  parec -d senke.monitor --raw --format=s16le --channels=1 --rate=44100 --latency-msec=10 \
+  parec -d senke.monitor --raw --format=s16le --channels=1 --rate=44100 --latency-msec=100 \
     >"$aufnahme" 2>"$arbeit/parec.log" &
   warte 10 aufnahme_mindestens 1 || fall_fehler "the recording does not start: $(cat "$arbeit/parec.log")"
 }

@@ -99,12 +99,16 @@ warte_bis() { while [ "$(jetzt_ms)" -lt "$1" ]; do sleep 0.05; done; }
 
 # Records the sink's monitor into $arbeit/aufnahme-$1.raw, from the moment it
 # hands on sound. The sounds' times are counted in samples, so the recording
-# may take its time to pass them on, but must lose none: a tenth of a second
-# of buffer keeps a recorder that a busy machine holds up from dropping any.
+# may take its time to pass them on, but must lose none: PipeWire drops what
+# a recorder that a busy machine holds up has not taken within its buffer,
+# so it gets a tenth of a second. PulseAudio keeps the recording whole with
+# the short buffer, and loses sounds with the long one.
 aufnahme=
 nimm_auf() {
   aufnahme=$arbeit/aufnahme-$1.raw
-  parec -d senke.monitor --raw --format=s16le --channels=1 --rate=44100 --latency-msec=100 \
+  local puffer_ms=10
+  [ "$server" != pipewire ] || puffer_ms=100
+  parec -d senke.monitor --raw --format=s16le --channels=1 --rate=44100 --latency-msec="$puffer_ms" \
     >"$aufnahme" 2>"$arbeit/parec.log" &
   warte 10 aufnahme_mindestens 1 || fall_fehler "the recording does not start: $(cat "$arbeit/parec.log")"
 }

@@ -11,11 +11,12 @@ namespace wuxo {
 
 // Where the main window opens, before it is shown for the first time.
 
-// Gives the window the place, size and maximized state recorded by
-// QWidget::saveGeometry, when the middle of the recorded window lies on a
-// screen that is there now. A record of a place that has gone with its
-// screen, an empty one or a damaged one leaves the window as it is and gives
-// false.
+// Gives the window the place, size and maximized or full-screen state
+// recorded by QWidget::saveGeometry, as far as they fit: the screen whose
+// free area holds the middle of the recorded frame takes the window, shrunk
+// where it is larger than that area and moved into it, frame included. A
+// record of a place that has gone with its screen, an empty one or a damaged
+// one leaves the window as it is and gives false.
 bool StelleFensterlageWiederHer(QWidget& fenster, const QByteArray& gespeichert);
 
 // Moves a copy's window `nummer` steps down and to the right (or up and to

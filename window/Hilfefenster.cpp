@@ -8,6 +8,7 @@
 #include "window/Hilfeseitenzugang.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QShortcut>
@@ -19,14 +20,45 @@ namespace wuxo {
 
 namespace {
 
-// The help is a page of text; megabytes at its place are not the help.
+// The help is a page of text and a few small pictures; megabytes at their
+// place are not the help.
 constexpr qint64 HoechsteHilfedatei = 1 << 20;
+
+// Shows the page and what it names, pictures, style sheets and the pages it
+// links to, only from the page's own folder and each as a data file: a
+// pipe, a device, a huge file or a file elsewhere in its place is not shown,
+// and nothing is fetched from the network.
+class Hilfeseite : public QTextBrowser {
+public:
+    Hilfeseite(const QString& ordner, QWidget* eltern)
+        : QTextBrowser(eltern)
+        , ordner(QDir(ordner).canonicalPath())
+    {
+    }
+
+    QVariant loadResource(int /*art*/, const QUrl& name) override
+    {
+        const QUrl ziel = document()->baseUrl().resolved(name);
+        if (!ordner.isEmpty() && ziel.isLocalFile()) {
+            const QString pfad = QFileInfo(ziel.toLocalFile()).canonicalFilePath();
+            if (pfad.startsWith(ordner + QLatin1Char('/'))) {
+                if (auto inhalt = LiesDatendatei(pfad, HoechsteHilfedatei))
+                    return *inhalt;
+            }
+        }
+        // Empty, not nothing: for nothing the page would read the file itself.
+        return QByteArray("");
+    }
+
+private:
+    QString ordner;
+};
 
 } // namespace
 
 Hilfefenster::Hilfefenster(const QString& Datei, QWidget* eltern)
     : QMainWindow(eltern)
-    , browser(new QTextBrowser(this))
+    , browser(new Hilfeseite(QFileInfo(Datei).absolutePath(), this))
 {
     static const bool zugangEingerichtet = [] {
         QAccessible::installFactory(&Hilfeseitenzugang::Fabrik);

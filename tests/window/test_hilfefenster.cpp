@@ -6,13 +6,79 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace wuxo;
+
+namespace {
+
+// Lets a reader that waits at the pipe `pfad` go on after a while, and tells
+// whether one waited: a program that opens a pipe where it expects a file
+// waits for a writer that never comes.
+class Rohrwache {
+public:
+    explicit Rohrwache(QString pfad)
+        : faden([this, pfad = std::move(pfad)] {
+            std::unique_lock sperre(mutex);
+            if (bedingung.wait_for(sperre, std::chrono::seconds(20), [this] { return fertig; }))
+                return;
+            const int ende = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (ende >= 0) {
+                gewartet = true;
+                ::close(ende);
+            }
+        })
+    {
+    }
+    Rohrwache(const Rohrwache&) = delete;
+    Rohrwache& operator=(const Rohrwache&) = delete;
+    ~Rohrwache() { Ende(); }
+
+    bool Ende()
+    {
+        {
+            const std::lock_guard sperre(mutex);
+            fertig = true;
+        }
+        bedingung.notify_all();
+        if (faden.joinable())
+            faden.join();
+        return gewartet;
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable bedingung;
+    bool fertig = false;
+    std::atomic<bool> gewartet = false;
+    std::thread faden;
+};
+
+// How many pixels of the page's picture, pure red, the window shows.
+int RotePunkte(QWidget& fenster)
+{
+    const QImage bild = fenster.grab().toImage();
+    int rote = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x)
+            rote += bild.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+    }
+    return rote;
+}
+
+} // namespace
 
 class TestHilfefenster : public QObject {
     Q_OBJECT
@@ -107,6 +173,65 @@ private slots:
         QCOMPARE(browser->textCursor().position(), f1);
         QCOMPARE(browser->document()->characterAt(f1), QChar(u'F'));
         QVERIFY(!text->characterRect(f1).isEmpty());
+    }
+
+    void ZeigtNurBilderAusSeinemOrdner_data()
+    {
+        QTest::addColumn<QString>("quelle");
+        QTest::addColumn<bool>("gezeigt");
+        QTest::newRow("beside the page") << "bild.png" << true;
+        QTest::newRow("in a folder below it") << "bilder/bild.png" << true;
+        QTest::newRow("a pipe") << "rohr.png" << false;
+        QTest::newRow("larger than a help file") << "gross.png" << false;
+        QTest::newRow("in another folder") << "../anderswo/bild.png" << false;
+        QTest::newRow("in another folder, by its full name") << "ANDERSWO" << false;
+        QTest::newRow("a link to another folder") << "verweis.png" << false;
+    }
+
+    // The page's pictures are data files like the page: from its own folder,
+    // of a help file's size, and never a pipe that would hold the window up.
+    void ZeigtNurBilderAusSeinemOrdner()
+    {
+        QFETCH(QString, quelle);
+        QFETCH(bool, gezeigt);
+
+        QTemporaryDir wurzel;
+        QVERIFY(wurzel.isValid());
+        QDir ordner(wurzel.path());
+        QVERIFY(ordner.mkpath("hilfe/bilder") && ordner.mkpath("anderswo"));
+        QVERIFY(ordner.cd("hilfe"));
+        QImage rot(40, 40, QImage::Format_RGB32);
+        rot.fill(Qt::red);
+        for (const QString& ort : {ordner.filePath("bild.png"), ordner.filePath("bilder/bild.png"),
+                                   wurzel.filePath("anderswo/bild.png")})
+            QVERIFY(rot.save(ort));
+        QFile gross(ordner.filePath("gross.png"));
+        QVERIFY(gross.open(QIODevice::WriteOnly));
+        QFile klein(ordner.filePath("bild.png"));
+        QVERIFY(klein.open(QIODevice::ReadOnly));
+        // What follows the picture's end is read and left alone.
+        gross.write(klein.readAll() + QByteArray(1100 * 1024, '\0'));
+        gross.close();
+        QVERIFY(QFile::link(wurzel.filePath("anderswo/bild.png"), ordner.filePath("verweis.png")));
+        QCOMPARE(::mkfifo(QFile::encodeName(ordner.filePath("rohr.png")).constData(), 0600), 0);
+        if (quelle == "ANDERSWO")
+            quelle = QUrl::fromLocalFile(wurzel.filePath("anderswo/bild.png")).toString();
+
+        QFile seite(ordner.filePath("WUXO.HTML"));
+        QVERIFY(seite.open(QIODevice::WriteOnly));
+        seite.write(QStringLiteral("<html><body><p>Spielregeln</p><img src=\"%1\"></body></html>")
+                        .arg(quelle.toHtmlEscaped())
+                        .toUtf8());
+        seite.close();
+
+        Rohrwache wache(ordner.filePath("rohr.png"));
+        Hilfefenster fenster(seite.fileName());
+        fenster.Zeige();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        const int rote = RotePunkte(fenster);
+        QVERIFY2(!wache.Ende(), "the window waited at the pipe");
+        QVERIFY(fenster.findChild<QTextBrowser*>()->toPlainText().contains("Spielregeln"));
+        QCOMPARE(rote > 0, gezeigt);
     }
 
     void SchliesstMitEscapeUndKommtWieder()

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 class QSocketNotifier;
 
 namespace wuxo {
@@ -15,6 +17,9 @@ namespace wuxo {
 // an ordinary event, so the game can end as if the player had closed it and
 // keep what it keeps at the end. The handler itself only writes a byte to a
 // pipe, which is all a signal handler may safely do; the event loop reads it.
+// Should the event loop not take it up within two seconds, or the end then
+// take more than ten, the program ends as the signal ends a program without
+// a handler.
 // A signal that was ignored when the program started (`nohup`, a shell's
 // background job) stays ignored. One object per program; while it lives it
 // owns these signals.
@@ -32,8 +37,11 @@ signals:
     void Empfangen();
 
 private:
+    class Wache;
+
     int lesende = -1;
     QSocketNotifier* melder = nullptr;
+    std::unique_ptr<Wache> wache;
 };
 
 } // namespace wuxo

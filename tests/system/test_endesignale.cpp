@@ -4,13 +4,19 @@
 
 // The signals that end a program reach the game as an event instead of
 // ending it on the spot; one that the starter ignored stays ignored, and
-// once the object is gone each signal does what it did before.
+// once the object is gone each signal does what it did before. A program
+// whose event loop is stuck still ends on a signal, and one that is merely
+// slow to end is given the time.
 #include "system/Endesignale.h"
 
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <csignal>
+#include <unistd.h>
 
 using namespace wuxo;
 
@@ -21,6 +27,27 @@ void (*Behandlung(int signal))(int)
     struct sigaction aktion {};
     sigaction(signal, nullptr, &aktion);
     return aktion.sa_handler;
+}
+
+// This program again, as a program that takes the signals and gets SIGTERM:
+// its window's thread then stands still in `stillstand`, or its end takes
+// `ende` after the event loop has taken the signal up.
+const char* const Fallvariable = "WUXO_TEST_ENDESIGNALE_FALL";
+
+int Fall(int argc, char* argv[], const QByteArray& fall)
+{
+    QCoreApplication anwendung(argc, argv);
+    Endesignale endesignale;
+    QObject::connect(&endesignale, &Endesignale::Empfangen, &anwendung, [] {
+        QThread::sleep(3);
+        QCoreApplication::exit(0);
+    });
+    std::raise(SIGTERM);
+    if (fall == "stillstand") {
+        for (;;)
+            ::pause();
+    }
+    return QCoreApplication::exec();
 }
 
 } // namespace
@@ -64,7 +91,50 @@ private slots:
         QVERIFY(Behandlung(signal) == vorher);
         std::signal(signal, SIG_DFL);
     }
+
+    void endetAuchOhneEreignisschleife_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<QProcess::ExitStatus>("wie");
+        QTest::addColumn<int>("status");
+        QTest::newRow("the event loop stands still") << "stillstand" << QProcess::CrashExit << SIGTERM;
+        QTest::newRow("the end takes 3 s") << "ende" << QProcess::NormalExit << 0;
+    }
+
+    // The signal ends a program whose event loop never takes it up, as it
+    // would without the handler; an end that is on its way is not cut short.
+    void endetAuchOhneEreignisschleife()
+    {
+        QFETCH(QString, fall);
+        QFETCH(QProcess::ExitStatus, wie);
+        QFETCH(int, status);
+        QProcess programm;
+        programm.setProcessChannelMode(QProcess::ForwardedChannels);
+        auto umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(Fallvariable, fall);
+        programm.setProcessEnvironment(umgebung);
+        programm.start(QCoreApplication::applicationFilePath());
+        QVERIFY(programm.waitForStarted());
+        QElapsedTimer uhr;
+        uhr.start();
+        const bool beendet = programm.waitForFinished(30'000);
+        if (!beendet) {
+            programm.kill();
+            programm.waitForFinished();
+        }
+        QVERIFY2(beendet, "the program runs on after SIGTERM");
+        qInfo("ended after %lld ms", static_cast<long long>(uhr.elapsed()));
+        QCOMPARE(programm.exitStatus(), wie);
+        QCOMPARE(programm.exitCode(), status);
+    }
 };
 
-QTEST_GUILESS_MAIN(TestEndesignale)
+int main(int argc, char* argv[])
+{
+    if (const QByteArray fall = qgetenv(Fallvariable); !fall.isEmpty())
+        return Fall(argc, argv, fall);
+    QCoreApplication anwendung(argc, argv);
+    TestEndesignale test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_endesignale.moc"

@@ -5,7 +5,7 @@
 // The cost of one tick with and without a meal at each level, against a
 // window that does nothing: the rules alone.
 #include "game/Spiel.h"
-#include "testing/NullFenster.h"
+#include "game/NullFenster.h"
 
 #include <benchmark/benchmark.h>
 

@@ -69,6 +69,8 @@ void Spiel::InitSpielfeld()
     z.Spielfeld(0, 0) = Rechts;
     FuelleFeldMitFutter(z.StartFutter, 0);
     FuelleFeldMitHindernissen(z.StartHindernisse);
+    if (aufnahme && !BeginneAufzeichnung(*aufnahme))
+        aufnahme = nullptr;
     fenster.SpielFeldRefresh();
     fenster.SetzeTimerLaeuft(timerLief);
     fenster.ZeigeStandardzeiger();
@@ -139,8 +141,14 @@ void Spiel::Steuere(std::uint16_t Tastencode)
 
 void Spiel::UebernimmWartendeTasten()
 {
-    for (const std::uint16_t taste : std::exchange(wartendeTasten, {}))
-        z.Richtung = RichtungZuTaste(taste, z.Richtung);
+    for (const std::uint16_t taste : std::exchange(wartendeTasten, {})) {
+        const std::int16_t richtung = RichtungZuTaste(taste, z.Richtung);
+        // A key that leaves the direction as it is changes nothing: a held
+        // key's repeats cost the recording nothing.
+        if (aufnahme && richtung != z.Richtung)
+            aufnahme->Tasten.push_back({static_cast<int>(aufnahme->Ticks) + 1, taste});
+        z.Richtung = richtung;
+    }
 }
 
 // A timer event that falls due while a tick lets queued events run must not
@@ -164,13 +172,15 @@ void Spiel::Tickschritte()
     if (!z.ImSpielbereich(z.KopfX, z.KopfY))
         return;
 
+    if (aufnahme)
+        ++aufnahme->Ticks;
     z.Spielfeld(z.KopfX, z.KopfY) = z.Richtung;
     fenster.StelleHintergrundwiederher(z.KopfX, z.KopfY);
     fenster.ZeichneKoerperBild(z.KopfX, z.KopfY);
     Schritt(z.Richtung, z.KopfX, z.KopfY);
 
     if (z.KopfX < 0 || z.KopfY < 0 || z.KopfX > z.AnzahlSpalten - 1 || z.KopfY > z.AnzahlZeilen - 1) {
-        fenster.Spielende();
+        MeldeSpielende();
         return;
     }
 
@@ -178,11 +188,11 @@ void Spiel::Tickschritte()
     if (mahlzeit)
         z.Spielfeld(z.KopfX, z.KopfY) = Leer;
     if (z.Spielfeld(z.KopfX, z.KopfY) == Hindernis) {
-        fenster.Spielende();
+        MeldeSpielende();
         return;
     }
     if (z.Spielfeld(z.KopfX, z.KopfY) != Leer) {
-        fenster.Spielende();
+        MeldeSpielende();
         return;
     }
 
@@ -202,12 +212,51 @@ void Spiel::Tickschritte()
     fenster.SpieleKlang("FUTTER.WAV");
     FuelleFeldMitFutter(1, 1);
     ++z.Laenge;
+    if (aufnahme)
+        aufnahme->Laenge = z.Laenge;
     fenster.ZeigeLaengeImTitel(z.Laenge);
+}
+
+// The recording is whole before the game-over sequence sees it, and keys
+// pressed during that sequence belong to no move of this game.
+void Spiel::MeldeSpielende()
+{
+    aufnahme = nullptr;
+    fenster.Spielende();
 }
 
 bool Spiel::FeldWeiterspielbar() const
 {
     return z.SchwanzX == 0 && z.SchwanzY == 0 && z.ImSpielbereich(z.KopfX, z.KopfY);
+}
+
+bool Spiel::ZeichneAuf(Aufzeichnung& aufzeichnung)
+{
+    aufnahme = BeginneAufzeichnung(aufzeichnung) ? &aufzeichnung : nullptr;
+    return aufnahme != nullptr;
+}
+
+bool Spiel::BeginneAufzeichnung(Aufzeichnung& aufzeichnung)
+{
+    const auto stufe = StufeVon(z);
+    const auto zustand = Zufallszustand();
+    if (!stufe || !zustand)
+        return false;
+    aufzeichnung.Regelstand = Aufzeichnung::AktuellerRegelstand;
+    aufzeichnung.Stufe = *stufe;
+    aufzeichnung.Zufallszustand = *zustand;
+    aufzeichnung.Start = z;
+    aufzeichnung.Tasten.clear();
+    aufzeichnung.Ticks = 0;
+    aufzeichnung.Laenge = z.Laenge;
+    return true;
+}
+
+std::optional<std::uint32_t> Spiel::Zufallszustand() const
+{
+    if (const auto* generator = zufall.target<Zufallsgenerator>())
+        return generator->Zustand();
+    return std::nullopt;
 }
 
 } // namespace wuxo

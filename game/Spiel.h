@@ -4,11 +4,13 @@
 
 #pragma once
 
+#include "game/Aufzeichnung.h"
 #include "game/Fenster.h"
 #include "game/Spielzustand.h"
 #include "game/Zufallsgenerator.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace wuxo {
@@ -43,10 +45,24 @@ public:
     // again: its tail never moved and its head is still on the board.
     bool FeldWeiterspielbar() const;
 
+    // Records the game from the board as it stands into `aufzeichnung`:
+    // every move, every key that turned the snake and the length, until the
+    // move that ends the game or `BeendeAufzeichnung`. A board set up while
+    // recording starts the recording afresh, as the game goes on from it.
+    // Only the program's own generator can be recorded, and only on the board
+    // of one of the levels: otherwise false, and nothing is recorded.
+    bool ZeichneAuf(Aufzeichnung& aufzeichnung);
+    void BeendeAufzeichnung() { aufnahme = nullptr; }
+
+    // The generator's state, when it is the program's own.
+    std::optional<std::uint32_t> Zufallszustand() const;
+
 private:
     std::int16_t ZufallsIndex(std::int16_t anzahl);
     void Tickschritte();
     void UebernimmWartendeTasten();
+    bool BeginneAufzeichnung(Aufzeichnung& aufzeichnung);
+    void MeldeSpielende();
 
     Spielzustand& z;
     Fenster& fenster;
@@ -54,6 +70,7 @@ private:
     bool tickLaeuft = false;
     bool steuerungLaeuft = false;
     std::vector<std::uint16_t> wartendeTasten;
+    Aufzeichnung* aufnahme = nullptr;
 };
 
 } // namespace wuxo

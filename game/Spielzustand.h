@@ -69,6 +69,8 @@ public:
     std::int16_t& operator()(int x, int y) { return zellen[Index(x, y)]; }
     std::int16_t operator()(int x, int y) const { return zellen[Index(x, y)]; }
 
+    bool operator==(const Spielfeld&) const = default;
+
 private:
     std::size_t Index(int x, int y) const;
 
@@ -89,6 +91,8 @@ struct Spielzustand {
     std::int16_t SchwanzY = 0;
     std::int16_t Richtung = Rechts;
     std::uint64_t Laenge = 0;
+
+    bool operator==(const Spielzustand&) const = default;
 
     void UebernimmStufe(const Spielstaerke& stufe);
     // True when (X, Y) lies in the playing area the snake may enter.

@@ -19,6 +19,12 @@ using Zufallsquelle = std::function<float()>;
 // a float and never reach 1.
 class Zufallsgenerator {
 public:
+    Zufallsgenerator() = default;
+    // Goes on from a state `Zustand` once gave, as a replay does.
+    explicit Zufallsgenerator(std::uint32_t zustand) : zustand(zustand) {}
+
+    std::uint32_t Zustand() const { return zustand; }
+
     float operator()()
     {
         zustand ^= zustand << 13;

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "testing/NullFenster.h"
+#include "game/NullFenster.h"
 
 #include <functional>
 #include <string>

@@ -5,8 +5,9 @@
 #include "testing/GoldenePartie.h"
 
 #include "game/Spiel.h"
+#include "game/Wiedergabe.h"
 #include "game/Spielzustand.h"
-#include "testing/NullFenster.h"
+#include "game/NullFenster.h"
 
 #include <array>
 #include <charconv>
@@ -158,7 +159,7 @@ std::optional<std::string_view> Nach(std::string_view zeile, std::string_view fe
 
 } // namespace
 
-Spielausgang Spiele(const GoldenePartie& partie)
+Spielausgang Spiele(const GoldenePartie& partie, Aufzeichnung* aufzeichnung)
 {
     Spielzustand z;
     NullFenster fenster;
@@ -169,6 +170,8 @@ Spielausgang Spiele(const GoldenePartie& partie)
         z.UebernimmStufe(StufeNamens(partie.stufe));
         spiel.InitSpielfeld();
     }
+    if (aufzeichnung && !spiel.ZeichneAuf(*aufzeichnung))
+        throw std::logic_error("the program's own board cannot be recorded");
 
     Spielausgang ausgang;
     for (int tick = 1; tick <= partie.ticks && !ausgang.ende; ++tick) {
@@ -179,6 +182,21 @@ Spielausgang Spiele(const GoldenePartie& partie)
         if (fenster.spielenden > 0)
             ausgang.ende = Spielausgang::Ende{tick, z.KopfX, z.KopfY};
     }
+    ausgang.Laenge = z.Laenge;
+    ausgang.brett = Brett(z, !ausgang.ende);
+    return ausgang;
+}
+
+Spielausgang Spiele(const Aufzeichnung& aufzeichnung)
+{
+    Spielzustand z;
+    NullFenster fenster;
+    Wiedergabe wiedergabe(aufzeichnung, z, fenster);
+    while (!wiedergabe.ZuEnde())
+        wiedergabe.Tick();
+    Spielausgang ausgang;
+    if (fenster.spielenden > 0)
+        ausgang.ende = Spielausgang::Ende{static_cast<int>(wiedergabe.Ticks()), z.KopfX, z.KopfY};
     ausgang.Laenge = z.Laenge;
     ausgang.brett = Brett(z, !ausgang.ende);
     return ausgang;

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "game/Aufzeichnung.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -17,15 +19,6 @@ namespace wuxo {
 // the level, the keys pressed and the ticks that ran, and what came of it.
 // Golden games are kept as text, inputs and outcome side by side, so that a
 // change of the rules shows as a diff of boards.
-struct Tastendruck {
-    // Pressed just before this tick; the first tick is 1.
-    int tick;
-    // Virtual key code, as the rules' steering takes it.
-    std::uint16_t code;
-
-    bool operator==(const Tastendruck&) const = default;
-};
-
 struct Spielausgang {
     struct Ende {
         // The tick that called the game-over sequence, and where the head
@@ -61,8 +54,11 @@ struct GoldenePartie {
 // Plays the game against a window that does nothing: the program's start sets
 // up the beginner board, another level is then chosen from the menu (which
 // sets up its board from the same random source), and the game starts. The
-// ticks stop when one of them ends the game.
-Spielausgang Spiele(const GoldenePartie& partie);
+// ticks stop when one of them ends the game. With `aufzeichnung`, the game is
+// recorded into it as the program records it.
+Spielausgang Spiele(const GoldenePartie& partie, Aufzeichnung* aufzeichnung = nullptr);
+// Plays a recording again, against a window that does nothing.
+Spielausgang Spiele(const Aufzeichnung& aufzeichnung);
 
 // Throws std::runtime_error naming the line of anything it cannot read, so a
 // damaged file fails loudly instead of losing games.

@@ -11,7 +11,7 @@
 //
 //   fuzz_regeln [ticks] [start]
 #include "game/Spiel.h"
-#include "testing/NullFenster.h"
+#include "game/NullFenster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +29,6 @@ using namespace wuxo;
 
 namespace {
 
-constexpr Spielstaerke Stufen[] = {Anfaenger, Fortgeschrittener, Profi};
 constexpr std::uint16_t Tasten[] = {TastePfeilLinks,    TastePfeilOben,     TastePfeilRechts,   TastePfeilUnten,
                                     TasteZiffernblock2, TasteZiffernblock4, TasteZiffernblock6, TasteZiffernblock8,
                                     0,                  65,                 0xFFFF};

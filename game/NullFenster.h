@@ -9,8 +9,9 @@
 namespace wuxo {
 
 // A window that shows nothing and plays nothing, so the rules run at full
-// speed: for benchmarks and for games played only for their outcome. It keeps
-// what the rules' callers look at: the timer switch and the game overs.
+// speed: for benchmarks, for checking a replay and for games played only for
+// their outcome. It keeps what the rules' callers look at: the timer switch
+// and the game overs.
 class NullFenster : public Fenster {
 public:
     bool timerLaeuft = false;

@@ -5,7 +5,6 @@
 #include "highscore/Bestenlistendialog.h"
 
 #include "game/Spielzustand.h"
-#include "highscore/Laengentitel.h"
 #include "highscore/Zahlwert.h"
 #include "highscore/Zeichengrenze.h"
 
@@ -18,6 +17,9 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <algorithm>
+#include <climits>
+
 namespace wuxo {
 namespace {
 
@@ -26,9 +28,20 @@ constexpr int Pixel(int twips)
     return twips / TwipsProPixel;
 }
 
+// The prompt takes the top of the dialog; the table and the buttons stand
+// below it.
+constexpr int Aufforderungshoehe = 720;
+
 QRect Rechteck(int x, int y, int breite, int hoehe)
 {
-    return {Pixel(x), Pixel(y), Pixel(breite), Pixel(hoehe)};
+    return {Pixel(x), Pixel(y + Aufforderungshoehe), Pixel(breite), Pixel(hoehe)};
+}
+
+// Only the choice of plural form needs the count; beyond what an int holds
+// every language uses its plural anyway.
+int Anzahl(std::uint64_t laenge)
+{
+    return static_cast<int>(std::min<std::uint64_t>(laenge, INT_MAX));
 }
 
 constexpr std::array<int, Bestenliste::Raenge> ZeilenY{720, 1080, 1440, 1800, 2160};
@@ -157,7 +170,7 @@ Bestenlistendialog::Bestenlistendialog(const QString& punkte, QWidget* parent)
     setObjectName(QStringLiteral("Bestenlistendialog"));
     if (parent)
         setWindowIcon(parent->window()->windowIcon());
-    setFixedSize(Pixel(7245), Pixel(3570));
+    setFixedSize(Pixel(7245), Pixel(3570 + Aufforderungshoehe));
     // Shown, the dialog centres itself over the window it belongs to,
     // wherever the player has moved that.
 
@@ -171,6 +184,13 @@ Bestenlistendialog::Bestenlistendialog(const QString& punkte, QWidget* parent)
         farben.setColor(gruppe, QPalette::Text, Qt::black);
     }
     setPalette(farben);
+
+    Aufforderung = new QLabel(this);
+    Aufforderung->setObjectName(QStringLiteral("Aufforderung"));
+    Aufforderung->setGeometry(Pixel(240), Pixel(120), Pixel(6960 - 240), Pixel(Aufforderungshoehe - 120));
+    Aufforderung->setWordWrap(true);
+    Aufforderung->setTextFormat(Qt::PlainText);
+    Aufforderung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     NeuesLabel(this, QStringLiteral("Label6"), tr("Rang"), Rechteck(240, 120, 855, 375));
     NeuesLabel(this, QStringLiteral("Label7"), tr("Name"), Rechteck(1200, 120, 3855, 375));
@@ -218,14 +238,33 @@ void Bestenlistendialog::Aktiviere()
 {
     QCoreApplication::processEvents();
     punktzahl = Zahlwert(Punkte->text());
-    setWindowTitle(Laengentitel(Punkte->text(), punktzahl));
+    setWindowTitle(tr("Bestenliste"));
     LiesListe();
     if (!eingetragen)
         neueZeile = liste.TrageEin(punktzahl);
     ZeigeListe();
+    FordereAuf();
     if (neueZeile)
         OeffneZeile(*neueZeile);
     aktiviert = true;
+}
+
+// What the dialog is open for, in words: a new entry to name, a length too
+// short for the list, or the list alone.
+void Bestenlistendialog::FordereAuf()
+{
+    const QString laenge = QString::fromStdString(Laengentext(punktzahl));
+    if (neueZeile)
+        Aufforderung->setText(tr("Ihre Schlange wurde %1 Meter lang und kommt auf Rang %2. Bitte geben Sie "
+                                 "Ihren Namen ein und drücken Sie die Eingabetaste.",
+                                 "high-score prompt: length, rank", Anzahl(punktzahl))
+                                  .arg(laenge, QString::number(*neueZeile + 1)));
+    else if (punktzahl > 0)
+        Aufforderung->setText(tr("Ihre Schlange wurde %1 Meter lang. Das reicht diesmal nicht für die Bestenliste.",
+                                 "high-score prompt: length", Anzahl(punktzahl))
+                                  .arg(laenge));
+    else
+        Aufforderung->setText(tr("Die fünf längsten Schlangen."));
 }
 
 void Bestenlistendialog::LiesListe()
@@ -245,7 +284,8 @@ void Bestenlistendialog::ZeigeListe()
         laengen[zeile]->setText(liste[zeile].Laenge);
         // A reader that names the label hears the length itself, with the
         // rank it belongs to.
-        laengen[zeile]->setAccessibleName(tr("Länge auf Rang %1: %2").arg(QString::number(zeile + 1), liste[zeile].Laenge));
+        laengen[zeile]->setAccessibleName(tr("Länge auf Rang %1: %2 Meter", "", Anzahl(Zahlwert(liste[zeile].Laenge)))
+                                              .arg(QString::number(zeile + 1), liste[zeile].Laenge));
     }
 }
 
@@ -259,6 +299,8 @@ void Bestenlistendialog::OeffneZeile(std::size_t zeile)
     // is shown and kept as it stands.
     eingabe->setValidator(new Zeichengrenze(25, eingabe));
     eingabe->setEnabled(true);
+    // Said with the field when it takes the focus.
+    eingabe->setAccessibleDescription(Aufforderung->text());
     eingabe->setFocus();
 }
 
@@ -313,8 +355,10 @@ void Bestenlistendialog::Bewahre()
     // worth waiting for a little longer than a player waits at "&OK".
     for (int versuch = 1; fehler == Speicherfehler::Gesperrt && versuch < 10; ++versuch)
         fehler = SpeichereEintrag(zeile);
-    if (!fehler)
+    if (!fehler) {
+        gespeicherterRang = zeile;
         SchliesseZeile();
+    }
 }
 
 void Bestenlistendialog::Bestaetige()
@@ -332,6 +376,7 @@ void Bestenlistendialog::Bestaetige()
         return;
     }
     const std::optional<std::size_t> gezeigt = neueZeile;
+    gespeicherterRang = zeile;
     // The program may end while the note below is open.
     SchliesseZeile();
     if (zeile != gezeigt) {

@@ -38,6 +38,9 @@ public:
     // dialog stays open with its row closed.
     void Bewahre();
 
+    // The row the new entry was stored in, once it is stored.
+    [[nodiscard]] std::optional<std::size_t> Rang() const { return gespeicherterRang; }
+
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
@@ -46,6 +49,7 @@ private:
     void Aktiviere();
     void LiesListe();
     void ZeigeListe();
+    void FordereAuf();
     void OeffneZeile(std::size_t zeile);
     void Bestaetige();
     void Loesche();
@@ -63,7 +67,9 @@ private:
     bool geloescht = false;
     // The entry is in the store; nothing is left to save.
     bool eingetragen = false;
+    std::optional<std::size_t> gespeicherterRang;
 
+    QLabel* Aufforderung;
     // Hidden; carries the score text handed in by the caller.
     QLabel* Punkte;
     QPushButton* Command1;

@@ -8,6 +8,7 @@
 
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 #include <utility>
@@ -19,6 +20,13 @@ const QString Gruppe = QStringLiteral("Einstellungen");
 const QString SchluesselStufe = QStringLiteral("Spielstaerke");
 const QString SchluesselSound = QStringLiteral("Sound");
 const QString SchluesselFenster = QStringLiteral("Fenster");
+// One entry a direction, named after it.
+const std::array<std::pair<QString, Tastenbelegung::Richtung>, Tastenbelegung::Richtungen> SchluesselTasten{{
+    {QStringLiteral("TastenLinks"), Tastenbelegung::Links},
+    {QStringLiteral("TastenOben"), Tastenbelegung::Oben},
+    {QStringLiteral("TastenRechts"), Tastenbelegung::Rechts},
+    {QStringLiteral("TastenUnten"), Tastenbelegung::Unten},
+}};
 
 // The levels by the names they are stored under, which stay whatever the
 // menu calls them.
@@ -55,6 +63,12 @@ Einstellungen Einstellungen::Lies()
     if (sound == QLatin1String("true") || sound == QLatin1String("false"))
         gelesen.sound = sound == QLatin1String("true");
     gelesen.fenster = werte.value(SchluesselFenster).toByteArray();
+    if (std::any_of(SchluesselTasten.begin(), SchluesselTasten.end(),
+                    [&werte](const auto& eintrag) { return werte.contains(eintrag.first); })) {
+        gelesen.tasten = Tastenbelegung{};
+        for (const auto& [schluessel, richtung] : SchluesselTasten)
+            gelesen.tasten.LiesText(richtung, werte.value(schluessel).toString());
+    }
     return gelesen;
 }
 
@@ -68,6 +82,14 @@ void Einstellungen::MerkeStufe(const Spielstaerke& stufe)
 void Einstellungen::MerkeSound(bool an)
 {
     Schreibe(SchluesselSound, an ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void Einstellungen::MerkeTasten(const Tastenbelegung& tasten)
+{
+    std::ignore = Einstellungsdatei::Aendere(Gruppe, [&](QVariantMap& werte) {
+        for (const auto& [schluessel, richtung] : SchluesselTasten)
+            werte.insert(schluessel, tasten.Text(richtung));
+    });
 }
 
 void Einstellungen::MerkeFenster(const QByteArray& geometrie)

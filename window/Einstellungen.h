@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/Spielzustand.h"
+#include "window/Tastenbelegung.h"
 
 #include <QByteArray>
 
@@ -12,8 +13,8 @@
 
 namespace wuxo {
 
-// What the game keeps of a run for the next: the level, the sound switch and
-// the main window's place and size, in the section "Einstellungen" of the
+// What the game keeps of a run for the next: the level, the sound switch,
+// the player's own steering keys and the main window's place and size, in the section "Einstellungen" of the
 // settings file that holds the high-score list. Each entry stands alone: one
 // that is missing, or that this version cannot read, counts as never stored,
 // and that part of the game starts as on its first day.
@@ -28,6 +29,8 @@ public:
     [[nodiscard]] std::optional<bool> Sound() const { return sound; }
     // QWidget::saveGeometry's record, empty when none is stored.
     [[nodiscard]] const QByteArray& Fenster() const { return fenster; }
+    // The arrows alone as first keys while nothing is stored.
+    [[nodiscard]] const Tastenbelegung& Tasten() const { return tasten; }
 
     // Each stores its entry at once and leaves the others as they are. A
     // file that cannot be written keeps nothing, silently: the game plays
@@ -35,11 +38,13 @@ public:
     static void MerkeStufe(const Spielstaerke& stufe);
     static void MerkeSound(bool an);
     static void MerkeFenster(const QByteArray& geometrie);
+    static void MerkeTasten(const Tastenbelegung& tasten);
 
 private:
     const Spielstaerke* stufe = nullptr;
     std::optional<bool> sound;
     QByteArray fenster;
+    Tastenbelegung tasten = Tastenbelegung::Pfeiltasten();
 };
 
 } // namespace wuxo

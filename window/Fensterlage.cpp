@@ -11,6 +11,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QScreen>
+#include <QSize>
 #include <QWidget>
 
 #include <algorithm>
@@ -159,6 +160,36 @@ bool StelleFensterlageWiederHer(QWidget& fenster, const QByteArray& gespeichert)
     zustand.setFlag(Qt::WindowFullScreen, aufzeichnung->Vollbild);
     fenster.setWindowState(zustand);
     return true;
+}
+
+QRect Bildschirmgerecht(const QRect& platz, QSize brett, int daneben)
+{
+    if (platz.isEmpty() || brett.isEmpty())
+        return {};
+    const double breiteJeHoehe = static_cast<double>(brett.width()) / brett.height();
+    int brettHoehe = std::max(1, platz.height() * 2 / 3 - daneben);
+    int brettBreite = static_cast<int>(brettHoehe * breiteJeHoehe + 0.5);
+    if (const int hoechstens = std::max(1, platz.width() * 9 / 10); brettBreite > hoechstens) {
+        brettBreite = hoechstens;
+        brettHoehe = std::max(1, static_cast<int>(brettBreite / breiteJeHoehe + 0.5));
+    }
+    QRect lage(0, 0, brettBreite, brettHoehe + daneben);
+    lage.moveCenter(platz.center());
+    return lage;
+}
+
+void OeffneBildschirmgerecht(QWidget& fenster, QSize brett, int daneben)
+{
+    const QScreen* bildschirm = fenster.screen();
+    if (!bildschirm)
+        return;
+    const QRect lage = Bildschirmgerecht(bildschirm->availableGeometry(), brett, daneben);
+    if (lage.isEmpty())
+        return;
+    // The client area is centred: a window manager's frame then reaches into
+    // the sixth of the height left free above and below it.
+    fenster.resize(lage.size());
+    fenster.move(lage.topLeft());
 }
 
 void RueckeZurSeite(QWidget& fenster, int nummer)

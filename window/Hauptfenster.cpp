@@ -12,8 +12,12 @@
 #include "highscore/Bestenlistendialog.h"
 #include "highscore/Laengentitel.h"
 #include "window/Infobox.h"
+#include "highscore/Bestenlistenspeicher.h"
+#include "highscore/Zahlwert.h"
+#include "window/Statuszeile.h"
 #include "render/Spielfeldansicht.h"
 #include "window/Tastatur.h"
+#include "window/Tastenwahl.h"
 
 #include <QAccessible>
 #include <QActionGroup>
@@ -22,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -52,28 +57,33 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, 
       beenden(std::move(beenden)),
       takt(new QTimer(this)),
       brett(new Spielfeldansicht(zustand, AppDatei, this)),
+      statuszeile(new Statuszeile(this)),
       spiel(zustand, *this, std::move(zufall)),
       klang(AppDatei)
 {
     setObjectName("Wuxo");
     setWindowTitle(Anwendungstitel);
     setWindowIcon(Programmsymbol());
-    // The first place is the outer edge's, frame included; the first size is
-    // the client area's.
-    move(945 / TwipsProPixel, 1140 / TwipsProPixel);
-    resize(7215 / TwipsProPixel, 5490 / TwipsProPixel);
-    // The place the player left the window at counts before the first board
-    // is laid out for the window's size.
-    const Einstellungen gemerkt = Einstellungen::Lies();
-    StelleFensterlageWiederHer(*this, gemerkt.Fenster());
-    RueckeZurSeite(*this, kopie.Nummer());
     setCentralWidget(brett);
+    statusBar()->addWidget(statuszeile, 1);
     // The board holds the focus, so a screen reader that follows it speaks
     // the board's description and length as they change.
     brett->setFocusPolicy(Qt::StrongFocus);
     brett->setFocus();
     brett->setAccessibleName(tr("Spielbrett"));
     BaueMenue();
+    // The place the player left the window at counts before the first board
+    // is laid out for the window's size. Without one the window fits the
+    // screen it opens on, with the board in the shape the window was first
+    // drawn in: 7215 twips wide, 5490 high with the menu bar.
+    const Einstellungen gemerkt = Einstellungen::Lies();
+    tasten = OhneVergebene(gemerkt.Tasten());
+    if (!StelleFensterlageWiederHer(*this, gemerkt.Fenster())) {
+        const int menue = menuBar()->sizeHint().height();
+        OeffneBildschirmgerecht(*this, QSize(7215, 5490 - menue * TwipsProPixel),
+                                menue + statusBar()->sizeHint().height());
+    }
+    RueckeZurSeite(*this, kopie.Nummer());
 
     takt->setObjectName("Takt");
     takt->setTimerType(Qt::PreciseTimer);
@@ -100,6 +110,13 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, 
     // keep; whether it then closes the window or ends the program by other
     // means is up to the session manager.
     connect(qApp, &QGuiApplication::commitDataRequest, this, Abgesichert([this] { Bewahre(); }));
+    // A player who turns to another program finds the game where it was.
+    // The game's own menus, dialogs and help window keep the program active.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState lage) {
+        if (lage != Qt::ApplicationActive)
+            FuehreAbgesichertAus([this] { HalteAnWennAbgewandt(); });
+    });
+    LiesBeste();
     // The board is laid out at the window's size now, not when it is first
     // shown, so the level's board is set up once, at the size it is shown.
     layout()->activate();
@@ -164,6 +181,9 @@ void Hauptfenster::BaueMenue()
     stufe("mm_Datei_Spielstaerke_Fortgeschrittener", tr("&Fortgeschrittener"), Fortgeschrittener);
     stufe("mm_Datei_Spielstaerke_Profi", tr("&Profi"), Profi);
 
+    befehl(mm_Datei, "mm_Datei_Tasten", tr("&Lenktasten…"), Tasten(Qt::CTRL | Qt::Key_Comma, QKeySequence::Preferences),
+           &Hauptfenster::WaehleTasten);
+
     benannt(mm_Datei->addSeparator(), "mm_FUELL2");
     befehl(mm_Datei, "mm_Datei_Ende", tr("&Ende"), Tasten(Qt::Key_F4, QKeySequence::Quit), &Hauptfenster::Ende);
 
@@ -196,11 +216,13 @@ void Hauptfenster::NeuesSpiel()
     mm_Datei_Anhalten->setEnabled(true);
     mm_Datei_Bestenliste->setEnabled(false);
     spielZuEnde = false;
+    rangDerPartie.reset();
     SchalteKlang();
     // A board whose head ended off the grid is never played on: set it up.
     if (!spiel.FeldWeiterspielbar())
         spiel.InitSpielfeld();
     takt->start();
+    ZeigeSpielstand();
 }
 
 void Hauptfenster::AnhaltenOderFortsetzen()
@@ -214,13 +236,34 @@ void Hauptfenster::AnhaltenOderFortsetzen()
         mm_Datei_Neues->setEnabled(false);
         takt->start();
     }
-    BeschreibeBrett();
+    ZeigeSpielstand();
+}
+
+// Only a running game pauses; it goes on at the player's own command.
+void Hauptfenster::HalteAnWennAbgewandt()
+{
+    if (takt->isActive() && mm_Datei_Anhalten->isEnabled())
+        AnhaltenOderFortsetzen();
+}
+
+void Hauptfenster::changeEvent(QEvent* ereignis)
+{
+    QMainWindow::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::WindowStateChange && isMinimized())
+        FuehreAbgesichertAus([this] { HalteAnWennAbgewandt(); });
 }
 
 void Hauptfenster::ZeigeBestenliste()
 {
     Bestenlistendialog dialog(Text(Laengentext(0)), this);
     ZeigeModal(dialog);
+    LiesBeste();
+}
+
+// The list may have changed in the dialog or in another copy of the game.
+void Hauptfenster::LiesBeste()
+{
+    statuszeile->SetzeBeste(Zahlwert(Bestenlistenspeicher::Lies().Liste[0].Laenge));
 }
 
 // No tick runs behind a modal window; the game goes on as it was when it closes.
@@ -230,6 +273,40 @@ void Hauptfenster::ZeigeModal(QDialog& dialog)
     takt->stop();
     dialog.exec();
     SetzeTimerLaeuft(timerLief);
+}
+
+// The keys the window's commands take without Ctrl, Alt or Meta, which
+// therefore cannot steer, with the command's name.
+QMap<int, QString> Hauptfenster::VergebeneTasten() const
+{
+    QMap<int, QString> vergeben;
+    for (const QAction* aktion : findChildren<QAction*>())
+        for (const QKeySequence& kuerzel : aktion->shortcuts())
+            if (kuerzel.count() == 1 && !(kuerzel[0].keyboardModifiers() & ~Qt::ShiftModifier))
+                vergeben.insert(kuerzel[0].key(), aktion->iconText());
+    return vergeben;
+}
+
+Tastenbelegung Hauptfenster::OhneVergebene(Tastenbelegung belegung) const
+{
+    const QMap<int, QString> vergeben = VergebeneTasten();
+    for (std::size_t r = 0; r < Tastenbelegung::Richtungen; ++r)
+        for (std::size_t platz = 0; platz < Tastenbelegung::TastenJeRichtung; ++platz) {
+            const auto richtung = static_cast<Tastenbelegung::Richtung>(r);
+            if (vergeben.contains(belegung.Von(richtung)[platz]))
+                belegung.Setze(richtung, platz, 0);
+        }
+    return belegung;
+}
+
+void Hauptfenster::WaehleTasten()
+{
+    Tastenwahl wahl(tasten, VergebeneTasten(), this);
+    ZeigeModal(wahl);
+    if (wahl.result() != QDialog::Accepted)
+        return;
+    tasten = wahl.Belegung();
+    Einstellungen::MerkeTasten(tasten);
 }
 
 void Hauptfenster::ZeigeHilfe()
@@ -300,7 +377,7 @@ bool Hauptfenster::eventFilter(QObject* ziel, QEvent* ereignis)
     auto* widget = qobject_cast<QWidget*>(ziel);
     if (!widget || widget->window() != this || MenueHatDieTastatur())
         return false;
-    const auto code = VirtuellerTastencode(*static_cast<QKeyEvent*>(ereignis));
+    const auto code = VirtuellerTastencode(*static_cast<QKeyEvent*>(ereignis), tasten);
     if (!code)
         return false;
     // The bar gives the keyboard back as Esc would have it, so that Enter
@@ -338,27 +415,39 @@ void Hauptfenster::ZeigeLaengeImTitel(std::uint64_t Laenge)
     setWindowTitle(Laengentitel(Text(Laengentext(Laenge)), Laenge));
     if (Laenge == 0) {
         spielZuEnde = false;
+        rangDerPartie.reset();
     } else {
         QAccessibleValueChangeEvent gewachsen(brett, QVariant::fromValue<qulonglong>(Laenge));
         QAccessible::updateAccessibility(&gewachsen);
     }
-    BeschreibeBrett();
+    ZeigeSpielstand();
 }
 
-// What a screen reader says of the board besides its name: the level, the
-// length, and whether the game is paused or over.
-void Hauptfenster::BeschreibeBrett()
+// The level, the length, and whether the game is paused or over: in the
+// status line, and for a screen reader in the board's description besides
+// its name.
+void Hauptfenster::ZeigeSpielstand()
 {
     const QString stufe = gewaehlteStufe ? gewaehlteStufe->iconText() : QString();
     const int anzahl = static_cast<int>(std::min<std::uint64_t>(zustand.Laenge, INT_MAX));
     const QString lage = tr("%1, %2 Meter lang", "board: level, length", anzahl)
                              .arg(stufe, Text(Laengentext(zustand.Laenge)));
-    if (spielZuEnde)
+    statuszeile->SetzeStufe(stufe);
+    statuszeile->SetzeLaenge(zustand.Laenge);
+    if (spielZuEnde && rangDerPartie) {
+        const QString rang = QString::number(*rangDerPartie + 1);
+        brett->setAccessibleDescription(tr("Spiel zu Ende, Rang %1 der Bestenliste: %2").arg(rang, lage));
+        statuszeile->SetzeHinweis(tr("Spiel zu Ende, Rang %1 der Bestenliste").arg(rang));
+    } else if (spielZuEnde) {
         brett->setAccessibleDescription(tr("Spiel zu Ende: %1").arg(lage));
-    else if (mm_Datei_Anhalten->isEnabled() && !takt->isActive())
+        statuszeile->SetzeHinweis(tr("Spiel zu Ende"));
+    } else if (mm_Datei_Anhalten->isEnabled() && !takt->isActive()) {
         brett->setAccessibleDescription(tr("Angehalten: %1").arg(lage));
-    else
+        statuszeile->SetzeHinweis(tr("Angehalten"));
+    } else {
         brett->setAccessibleDescription(lage);
+        statuszeile->SetzeHinweis(QString());
+    }
 }
 
 void Hauptfenster::SkaliereSpielfeld() { brett->SkaliereSpielfeld(); }
@@ -387,7 +476,7 @@ void Hauptfenster::Spielende()
     const std::uint64_t punkte = zustand.Laenge;
     // Said before the list opens and takes the focus.
     spielZuEnde = true;
-    BeschreibeBrett();
+    ZeigeSpielstand();
     SpieleKlang("ENDE.WAV");
     SchalteKlang();
     // Made before pending events run: a logout among them keeps the score.
@@ -397,6 +486,9 @@ void Hauptfenster::Spielende()
     VerarbeiteAnstehendeEreignisse();
     takt->stop();
     ZeigeModal(dialog);
+    rangDerPartie = dialog.Rang();
+    LiesBeste();
+    ZeigeSpielstand();
     mm_Datei_Bestenliste->setEnabled(true);
     mm_Datei_Neues->setEnabled(true);
     mm_Datei_Anhalten->setEnabled(false);

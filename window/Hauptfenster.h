@@ -7,15 +7,18 @@
 #include "game/Fenster.h"
 #include "system/Klang.h"
 #include "system/LaufendeKopie.h"
+#include "window/Tastenbelegung.h"
 #include "game/Spiel.h"
 #include "game/Spielzustand.h"
 #include "game/Zufallsgenerator.h"
 
 #include <QMainWindow>
+#include <QMap>
 #include <QPointer>
 
 #include <functional>
 #include <map>
+#include <optional>
 
 class QAction;
 class QDialog;
@@ -26,6 +29,7 @@ namespace wuxo {
 class Hilfefenster;
 class Bestenlistendialog;
 class Spielfeldansicht;
+class Statuszeile;
 
 // The program's one main window: it owns the game for the whole run, drives
 // the ticks with its timer, shows the play state in its menu and gives the
@@ -48,6 +52,7 @@ public:
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
 
 private:
     void BaueMenue();
@@ -55,15 +60,20 @@ private:
     void NeuesSpiel();
     void SchalteKlang();
     void AnhaltenOderFortsetzen();
+    void HalteAnWennAbgewandt();
     void ZeigeBestenliste();
+    void LiesBeste();
     void ZeigeModal(QDialog& dialog);
+    void WaehleTasten();
+    QMap<int, QString> VergebeneTasten() const;
+    Tastenbelegung OhneVergebene(Tastenbelegung belegung) const;
     void ZeigeHilfe();
     void ZeigeInfo();
     void Ende();
     void Bewahre();
     bool MenueHatDieTastatur() const;
     bool MenueleisteHatDieTastatur() const;
-    void BeschreibeBrett();
+    void ZeigeSpielstand();
 
     // The window as the rules see it.
     bool TimerLaeuft() const override;
@@ -93,8 +103,11 @@ private:
     std::map<const Spielstaerke*, QAction*> stufeneintraege;
     QAction* gewaehlteStufe = nullptr;
     bool spielZuEnde = false;
+    // Where the last game's length went on the list, once it is stored.
+    std::optional<std::size_t> rangDerPartie;
     Spielzustand zustand;
     Spielfeldansicht* brett;
+    Statuszeile* statuszeile;
     Spiel spiel;
     Klang klang;
     bool klangGestartet = false;
@@ -104,6 +117,7 @@ private:
     // The list after a game, from the end of the game until it closes.
     QPointer<Bestenlistendialog> offenerDialog;
     LaufendeKopie kopie;
+    Tastenbelegung tasten;
 };
 
 } // namespace wuxo

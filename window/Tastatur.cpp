@@ -5,12 +5,13 @@
 #include "window/Tastatur.h"
 
 #include "game/Spiel.h"
+#include "window/Tastenbelegung.h"
 
 #include <QKeyEvent>
 
 namespace wuxo {
 
-std::optional<std::uint16_t> VirtuellerTastencode(const QKeyEvent& ereignis)
+std::optional<std::uint16_t> VirtuellerTastencode(const QKeyEvent& ereignis, const Tastenbelegung& eigene)
 {
     switch (ereignis.key()) {
     case Qt::Key_Left: return TastePfeilLinks;
@@ -19,8 +20,13 @@ std::optional<std::uint16_t> VirtuellerTastencode(const QKeyEvent& ereignis)
     case Qt::Key_Down: return TastePfeilUnten;
     default: break;
     }
-    if (!(ereignis.modifiers() & Qt::KeypadModifier))
+    if (!(ereignis.modifiers() & Qt::KeypadModifier)) {
+        if (ereignis.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return std::nullopt;
+        if (const auto richtung = eigene.RichtungVon(ereignis.key()))
+            return Tastenbelegung::Tastencode(*richtung);
         return std::nullopt;
+    }
     switch (ereignis.key()) {
     case Qt::Key_2: return TasteZiffernblock2;
     case Qt::Key_4: return TasteZiffernblock4;

@@ -21,7 +21,9 @@ beende_kopien() {
 }
 trap 'aufraeumen; beende_kopien' EXIT
 
-erster_platz="63 76"
+# With nothing remembered the window is two thirds as high as the first
+# screen and stands in its middle.
+erster_platz="195 171"
 
 # The main window of the copy with the process $1, once it is shown.
 hauptfenster_von() {
@@ -76,11 +78,11 @@ fall_kopien() {
   starte_kopie; erste=$fenster; erster_pid=$spiel_pid
   starte_kopie; zweite=$fenster
   [ "$(ort "$erste")" = "$erster_platz" ] || fehler "the first copy stands at $(ort "$erste")"
-  [ "$(ort "$zweite")" = "93 106" ] || fehler "the second copy stands at $(ort "$zweite"), not beside the first"
+  [ "$(ort "$zweite")" = "225 201" ] || fehler "the second copy stands at $(ort "$zweite"), not beside the first"
   [ -z "${BILDSCHIRMFOTO:-}" ] || import -window root "$BILDSCHIRMFOTO"
   toete "$spiel_pid"
   starte_kopie; dritte=$fenster
-  [ "$(ort "$dritte")" = "93 106" ] ||
+  [ "$(ort "$dritte")" = "225 201" ] ||
     fehler "after the second copy was killed, the next stands at $(ort "$dritte")"
   toete "$erster_pid" "$spiel_pid"
   starte_kopie; vierte=$fenster
@@ -162,8 +164,8 @@ bestenliste_ueber() {
 fall_bestenliste_mittig() {
   neu_wie_am_ersten_tag
   starte_kopie
-  bestenliste_ueber 700 500
-  bestenliste_ueber 1800 100
+  bestenliste_ueber 200 250
+  bestenliste_ueber 1500 100
   beende_mit_f4 "$fenster"
 }
 

@@ -64,8 +64,8 @@ fokussiere_hauptfenster
 # board at the top, before the snake could reach the first apple.
 xdotool key Up F2
 warte 10 dialog_offen || fehler "after Up and F2 the game does not end"
-[ "$(xdotool getwindowname "$(fenster_der_art DIALOG)")" = Wuxo ] ||
-  fehler "Up did not steer: the high-score list is called \"$(xdotool getwindowname "$(fenster_der_art DIALOG)")\""
+[ "$(xdotool getwindowname "$hauptfenster")" = Wuxo ] ||
+  fehler "Up did not steer: the main window is called \"$(xdotool getwindowname "$hauptfenster")\""
 xdotool key Escape
 warte 10 kein_dialog_offen || fehler "Esc does not close the high-score list"
 fokussiere_hauptfenster

@@ -71,8 +71,9 @@ spiele_und_tippe() {
   xdotool windowsize --sync "$(hauptfenster)" "$3" "$4" windowmove --sync "$(hauptfenster)" "$1" "$2"
   xdotool windowfocus --sync "$(hauptfenster)"
   xdotool key F2
-  warte 30 bash -c "[ \"\$(xdotool search --onlyvisible --all --pid $spiel_pid --name '^$titel\$' | wc -l)\" -ge 2 ]" ||
-    fehler "the high-score list does not appear with \"$titel\""
+  warte 30 bash -c "xdotool search --onlyvisible --all --pid $spiel_pid --name '^$titel\$' &&
+    xdotool search --onlyvisible --all --pid $spiel_pid --name '^Bestenliste\$'" >/dev/null ||
+    fehler "the high-score list does not appear beside \"$titel\""
   xdotool type --delay 40 "$5"
   # The question is asked only once the letters typed before its key are
   # in the name box: the session's message would overtake them.

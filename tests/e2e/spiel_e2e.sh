@@ -43,10 +43,11 @@ laenge=$(awk '$1 == "Partie:" { partie = $2 } partie == "Geradeaus" && $1 == "La
   "$(dirname "$0")/../game/partien.txt")
 [ -n "$laenge" ] || fehler "no length for the game \"Geradeaus\""
 titel="Wuxo $laenge Meter lang"
+liste_offen() { mindestens 1 "$titel" && mindestens 1 Bestenliste; }
 liste="$XDG_CONFIG_HOME/Wuxo/Wuxo.conf"
 spiele_bis_zur_liste() {
   xdotool key F2
-  warte 30 mindestens 2 "$titel" || fehler "the high-score list does not appear with \"$titel\""
+  warte 30 liste_offen || fehler "the high-score list does not appear beside \"$titel\""
 }
 
 fall_runde() {
@@ -55,7 +56,7 @@ fall_runde() {
   name="Jörg Weiß"
   xdotool type --delay 40 "$name"
   xdotool key Return
-  warte 10 hoechstens 1 "$titel" || fehler "Enter does not close the high-score list"
+  warte 10 hoechstens 0 Bestenliste || fehler "Enter does not close the high-score list"
   grep -qx "Name1=$name" "$liste" || fehler "name missing in $liste: $(cat "$liste")"
   grep -qx "Score1=$laenge" "$liste" || fehler "length missing in $liste"
   beende
@@ -66,15 +67,15 @@ fall_runde() {
   xdotool key alt+d b
   warte 10 dialoge 1 || fehler "\"Bestenliste\" opens no dialog"
   dialog=$(fenster_der_art DIALOG | head -1)
-  [ "$(xdotool getwindowname "$dialog")" = Wuxo ] ||
+  [ "$(xdotool getwindowname "$dialog")" = Bestenliste ] ||
     fehler "the dialog is called \"$(xdotool getwindowname "$dialog")\""
   dunkel() { miss_fenster "$dialog" -crop "$1" -colorspace Gray -threshold 25% -negate -format '%[fx:mean]'; }
-  rang1_beschrieben() { awk -v a="$(dunkel 300x20+82+50)" 'BEGIN { exit !(a > 0.01) }'; }
+  rang1_beschrieben() { awk -v a="$(dunkel 300x20+82+98)" 'BEGIN { exit !(a > 0.01) }'; }
   warte 10 rang1_beschrieben || fehler "after the restart the name is not at rank 1"
-  rang2=$(dunkel 300x20+82+74)
+  rang2=$(dunkel 300x20+82+122)
   awk -v b="$rang2" 'BEGIN { exit !(b == 0) }' || fehler "rank 2 is not empty (dark share $rang2)"
   xdotool key Escape
-  warte 10 hoechstens 1 Wuxo || fehler "Esc does not close the high-score list"
+  warte 10 hoechstens 0 Bestenliste || fehler "Esc does not close the high-score list"
   beende
 }
 

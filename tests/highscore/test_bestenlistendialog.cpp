@@ -21,6 +21,7 @@
 #include <functional>
 #include <latch>
 #include <memory>
+#include <optional>
 #include <thread>
 
 using wuxo::Bestenliste;
@@ -213,26 +214,42 @@ private slots:
 
         QVERIFY(!dialog.isVisible());
         QCOMPARE(speicher::Gespeichert(), nachher);
+        // The caller learns the rank the stored entry got.
+        const bool gespeichert = rang > 0 && (abschluss == Abschluss::OK || abschluss == Abschluss::Enter);
+        QCOMPARE(dialog.Rang(), gespeichert ? std::optional<std::size_t>(rang - 1) : std::nullopt);
     }
 
     void titel_data()
     {
         QTest::addColumn<QString>("punkte");
-        QTest::addColumn<QString>("titel");
-        QTest::newRow("sieben") << "7" << "Wuxo 7 Meter lang";
-        QTest::newRow("null") << "0" << "Wuxo";
-        QTest::newRow("ohne Zahl") << "Point" << "Wuxo";
+        QTest::addColumn<Bestenliste>("vorher");
+        QTest::addColumn<QString>("aufforderung");
+        QTest::newRow("acht, Rang 2")
+            << "8" << speicher::voll
+            << "Ihre Schlange wurde 8 Meter lang und kommt auf Rang 2. Bitte geben Sie Ihren Namen ein und "
+               "drücken Sie die Eingabetaste.";
+        QTest::newRow("eins, zu kurz")
+            << "1" << speicher::voll
+            << "Ihre Schlange wurde 1 Meter lang. Das reicht diesmal nicht für die Bestenliste.";
+        QTest::newRow("null") << "0" << Bestenliste{} << "Die fünf längsten Schlangen.";
+        QTest::newRow("ohne Zahl") << "Point" << Bestenliste{} << "Die fünf längsten Schlangen.";
     }
 
     // The score reaches the dialog as text in its hidden label, as the main
-    // window hands it over.
+    // window hands it over. The dialog has a title of its own and says in
+    // words what it is open for; the new row's field says it too.
     void titel()
     {
         QFETCH(QString, punkte);
-        QFETCH(QString, titel);
+        QFETCH(Bestenliste, vorher);
+        QFETCH(QString, aufforderung);
+        speicher::Speichere(vorher);
         Bestenlistendialog dialog(punkte);
         Zeige(dialog);
-        QCOMPARE(dialog.windowTitle(), titel);
+        QCOMPARE(dialog.windowTitle(), QString("Bestenliste"));
+        QCOMPARE(Teil<QLabel>(dialog, "Aufforderung")->text(), aufforderung);
+        if (auto* feld = qobject_cast<QLineEdit*>(dialog.focusWidget()))
+            QCOMPARE(feld->accessibleDescription(), aufforderung);
         const auto* label = Teil<QLabel>(dialog, "Punkte");
         QCOMPARE(label->text(), punkte);
         QVERIFY(!label->isVisible());

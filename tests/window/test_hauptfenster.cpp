@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -25,9 +26,11 @@
 #include <QTimer>
 #include <QTimerEvent>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -179,17 +182,26 @@ class TestHauptfenster : public QObject {
     }
 
     // Plays the golden game that eats the first apple of the first beginner
-    // board and leaves it upwards; the high-score dialog is cancelled.
-    QString SpieleBisZumEnde()
+    // board and leaves it upwards; the high-score dialog is cancelled, or
+    // with `name` the name is typed and confirmed with Enter. Gives the
+    // dialog's title and prompt.
+    QStringList SpieleBisZumEnde(const std::optional<QString>& name = std::nullopt)
     {
-        QString titel;
-        Beantworte<Bestenlistendialog>([&titel](Bestenlistendialog& dialog) {
-            titel = dialog.windowTitle();
-            dialog.reject();
+        QStringList gesehen;
+        Beantworte<Bestenlistendialog>([&gesehen, name](Bestenlistendialog& dialog) {
+            gesehen = QStringList{dialog.windowTitle(), dialog.findChild<QLabel*>("Aufforderung")->text()};
+            if (!name) {
+                dialog.reject();
+                return;
+            }
+            QTest::keyClicks(dialog.focusWidget(), *name);
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
         });
         SpielePartie(ErsterApfelObenHinaus());
-        return titel;
+        return gesehen;
     }
+
+    QString Statuszeile() const { return fenster->findChild<QLabel*>("Statuszeile")->text(); }
 
     void Bringe(Zustand zustand)
     {
@@ -251,7 +263,7 @@ private slots:
         for (QAction* eintrag : datei)
             beschriftungen << (eintrag->isSeparator() ? QString("-") : eintrag->text());
         QCOMPARE(beschriftungen, (QStringList{"&Neues Spiel", "&Spiel anhalten", "-", "&Bestenliste", "S&ound",
-                                               "Spiels&tärke", "-", "&Ende"}));
+                                               "Spiels&tärke", "&Lenktasten…", "-", "&Ende"}));
         QCOMPARE(Aktion("mm_Datei_Neues")->shortcut(), QKeySequence(Qt::Key_F2));
         QCOMPARE(Aktion("mm_Datei_Anhalten")->shortcut(), QKeySequence(Qt::Key_F3));
         QCOMPARE(Aktion("mm_Datei_Ende")->shortcut(), QKeySequence(Qt::Key_F4));
@@ -272,6 +284,7 @@ private slots:
                  {"mm_Datei_Spielstaerke_Anfaenger", "&Anfänger"},
                  {"mm_Datei_Spielstaerke_Fortgeschrittener", "&Fortgeschrittener"},
                  {"mm_Datei_Spielstaerke_Profi", "&Profi"},
+                 {"mm_Datei_Tasten", "&Lenktasten…"},
                  {"mm_FUELL2", "-"},
                  {"mm_Datei_Ende", "&Ende"},
                  {"Hilfe", "&?"},
@@ -298,12 +311,16 @@ private slots:
         QCOMPARE(fenster->findChildren<QTimer*>("Takt").size(), 1);
     }
 
-    // The first place is the outer edge's, frame included; the first size
-    // is the client area's.
+    // With nothing remembered the window takes two thirds of the screen's
+    // height, in the middle of the screen, give or take the frame's edge.
     void ersteLageUndGroesse()
     {
-        QCOMPARE(fenster->frameGeometry().topLeft(), QPoint(945 / 15, 1140 / 15));
-        QCOMPARE(fenster->geometry().size(), QSize(7215 / 15, 5490 / 15));
+        const QRect platz = fenster->screen()->availableGeometry();
+        const QRect lage = fenster->geometry();
+        QVERIFY(platz.contains(lage));
+        QCOMPARE(lage.height(), platz.height() * 2 / 3);
+        QVERIFY(std::abs(lage.center().x() - platz.center().x()) <= 3);
+        QVERIFY(std::abs(lage.center().y() - platz.center().y()) <= 3);
     }
 
     // The first board is set up at the size it is shown in: showing the
@@ -363,13 +380,106 @@ private slots:
         PruefeMenue(zustand);
     }
 
+    // The list after a game has a title of its own and says the length in
+    // words; the main window's caption keeps the length.
     void spielendeZeigtDieBestenlisteMitDerPunktzahl()
     {
-        const QString titel = QString("Wuxo %1 Meter lang")
-                                  .arg(LiesPartie(WUXO_GOLDENE_PARTIEN, "ErsterApfelObenHinaus").ausgang.Laenge);
-        QCOMPARE(SpieleBisZumEnde(), titel);
-        QCOMPARE(fenster->windowTitle(), titel);
+        const auto laenge = LiesPartie(WUXO_GOLDENE_PARTIEN, "ErsterApfelObenHinaus").ausgang.Laenge;
+        const QStringList gesehen = SpieleBisZumEnde();
+        QCOMPARE(gesehen.value(0), QString("Bestenliste"));
+        QVERIFY2(gesehen.value(1).startsWith(QString("Ihre Schlange wurde %1 Meter lang und kommt auf Rang 1.")
+                                                 .arg(laenge)),
+                 qPrintable(gesehen.value(1)));
+        QCOMPARE(fenster->windowTitle(), QString("Wuxo %1 Meter lang").arg(laenge));
         PruefeMenue(Zustand::Beendet);
+    }
+
+    // After Enter the rank the entry got is shown in the status line and
+    // told with the board, which has the focus again; the best length on
+    // the list follows.
+    void rangNachDemEintragen()
+    {
+        const auto laenge = LiesPartie(WUXO_GOLDENE_PARTIEN, "ErsterApfelObenHinaus").ausgang.Laenge;
+        QVERIFY2(!Statuszeile().contains("Bestenliste"), qPrintable(Statuszeile()));
+        SpieleBisZumEnde(QString("Mia"));
+        const QString erwartet = QString("Spiel zu Ende, Rang 1 der Bestenliste  ·  Anfänger  ·  %1 Meter lang  ·  "
+                                         "Bestenliste: %1 Meter")
+                                     .arg(laenge);
+        QCOMPARE(Statuszeile(), erwartet);
+        QCOMPARE(Brett()->accessibleDescription(),
+                 QString("Spiel zu Ende, Rang 1 der Bestenliste: Anfänger, %1 Meter lang").arg(laenge));
+        Aktion("mm_Datei_Neues")->trigger();
+        QVERIFY2(!Statuszeile().contains("Rang"), qPrintable(Statuszeile()));
+    }
+
+    void statuszeile_data()
+    {
+        QTest::addColumn<bool>("vollbild");
+        QTest::newRow("im Fenster") << false;
+        QTest::newRow("Vollbild") << true;
+    }
+
+    // A line inside the window names the level and the length that the
+    // caption names, and whether the game is paused, in full screen too,
+    // where no caption is seen.
+    void statuszeile()
+    {
+        QFETCH(bool, vollbild);
+        if (vollbild)
+            QTest::keyClick(fenster.get(), Qt::Key_F11);
+        QCOMPARE(fenster->isFullScreen(), vollbild);
+        const auto* zeile = fenster->findChild<QLabel*>("Statuszeile");
+        QCOMPARE(Statuszeile(), QString("Anfänger  ·  0 Meter lang"));
+        // The first beginner board has an apple straight ahead: paused at
+        // the first meal.
+        Starte();
+        for (int tick = 0; tick < 10 && fenster->Zustand().Laenge == 0; ++tick)
+            Tick();
+        QTest::keyClick(fenster.get(), Qt::Key_F3);
+        const auto laenge = fenster->Zustand().Laenge;
+        QVERIFY(laenge > 0);
+        PruefeMenue(Zustand::Angehalten);
+        QCOMPARE(fenster->windowTitle(), QString("Wuxo %1 Meter lang").arg(laenge));
+        QCOMPARE(Statuszeile(), QString("Angehalten  ·  Anfänger  ·  %1 Meter lang").arg(laenge));
+        QTest::keyClick(fenster.get(), Qt::Key_F3);
+        QCOMPARE(Statuszeile(), QString("Anfänger  ·  %1 Meter lang").arg(laenge));
+        QVERIFY(zeile->isVisible());
+        QVERIFY(fenster->rect().contains(QRect(zeile->mapTo(fenster.get(), QPoint()), zeile->size())));
+        QVERIFY(!zeile->visibleRegion().isEmpty());
+    }
+
+    void haeltAnWennDerSpielerWegsieht_data()
+    {
+        QTest::addColumn<bool>("minimiert");
+        QTest::newRow("anderes Programm") << false;
+        QTest::newRow("minimiert") << true;
+    }
+
+    // A running game pauses when another program takes the focus or the
+    // window is minimized, and goes on only at the player's own F3.
+    void haeltAnWennDerSpielerWegsieht()
+    {
+        QFETCH(bool, minimiert);
+        Starte();
+        const auto wegsehen = [&] {
+            if (minimiert)
+                fenster->showMinimized();
+            else
+                emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+        };
+        wegsehen();
+        PruefeMenue(Zustand::Angehalten);
+        fenster->showNormal();
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        PruefeMenue(Zustand::Angehalten);
+        // Looking away from a paused game changes nothing.
+        wegsehen();
+        fenster->showNormal();
+        PruefeMenue(Zustand::Angehalten);
+        fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        QTest::keyClick(fenster.get(), Qt::Key_F3);
+        PruefeMenue(Zustand::Laeuft);
     }
 
     void befehlImSpielende_data()
@@ -396,7 +506,7 @@ private slots:
         });
         QStringList dialoge;
         const auto beantworter = BeantworteJeden<Bestenlistendialog>([&dialoge](Bestenlistendialog& dialog) {
-            dialoge << dialog.windowTitle();
+            dialoge << dialog.findChild<QLabel*>("Aufforderung")->text();
             dialog.reject();
         });
         SpielePartie(partie, [&](int tick) {
@@ -408,7 +518,9 @@ private slots:
         });
         QVERIFY(ausgeloest);
 
-        QCOMPARE(dialoge, QStringList{QString("Wuxo %1 Meter lang").arg(partie.ausgang.Laenge)});
+        QCOMPARE(dialoge.size(), 1);
+        QVERIFY2(dialoge[0].startsWith(QString("Ihre Schlange wurde %1 Meter lang ").arg(partie.ausgang.Laenge)),
+                 qPrintable(dialoge[0]));
         PruefeMenue(Zustand::Beendet);
         QCOMPARE(int(fenster->Zustand().AnzahlSpalten), spalten);
     }
@@ -458,8 +570,8 @@ private slots:
     {
         QTest::addColumn<QPoint>("ort");
         QTest::newRow("links oben") << QPoint(0, 0);
-        QTest::newRow("mitten") << QPoint(150, 100);
-        QTest::newRow("rechts unten") << QPoint(300, 200);
+        QTest::newRow("mitten") << QPoint(60, 40);
+        QTest::newRow("rechts unten") << QPoint(120, 80);
     }
 
     // Wherever the player has moved the window, the list opens over its
@@ -487,12 +599,12 @@ private slots:
         QString titel;
         Beantworte<Bestenlistendialog>([&](Bestenlistendialog& dialog) {
             timerLiefImDialog = Takt()->isActive();
-            titel = dialog.windowTitle();
+            titel = dialog.findChild<QLabel*>("Aufforderung")->text();
             dialog.accept();
         });
         Aktion("mm_Datei_Bestenliste")->trigger();
         QVERIFY(!timerLiefImDialog);
-        QCOMPARE(titel, QString("Wuxo"));
+        QCOMPARE(titel, QString("Die fünf längsten Schlangen."));
         PruefeMenue(Zustand::Bereit);
     }
 

@@ -18,14 +18,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace wuxo;
 
 namespace {
 
-const QPoint ErsterPlatz(945 / 15, 1140 / 15);
-const QSize ErsteGroesse(7215 / 15, 5490 / 15);
+// The screen of this test, all of it free for windows.
+const QRect Bildschirm(0, 0, 1920, 1080);
 
 QAction* Aktion(const Hauptfenster& fenster, const char* name)
 {
@@ -93,8 +94,20 @@ class TestNeustart : public QObject {
     {
         QCOMPARE(Aktion(fenster, "mm_Datei_Sound")->isChecked(), Aktion(fenster, "mm_Datei_Sound")->isEnabled());
         QVERIFY(!fenster.isMaximized());
-        QCOMPARE(fenster.frameGeometry().topLeft(), ErsterPlatz);
-        QCOMPARE(fenster.geometry().size(), ErsteGroesse);
+        PruefeErsteLage(fenster.geometry());
+    }
+
+    // Two thirds of the screen's height, centred on it: the frame's place is
+    // the client area's centred, so the frame's edge may shift it by as much.
+    static void PruefeErsteLage(const QRect& lage)
+    {
+        QVERIFY2(Bildschirm.contains(lage), qPrintable(QStringLiteral("%1, %2 %3 × %4").arg(lage.x())
+                                                          .arg(lage.y()).arg(lage.width()).arg(lage.height())));
+        QCOMPARE(lage.height(), Bildschirm.height() * 2 / 3);
+        QVERIFY2(std::abs(lage.center().x() - Bildschirm.center().x()) <= 3
+                     && std::abs(lage.center().y() - Bildschirm.center().y()) <= 3,
+                 qPrintable(QStringLiteral("%1, %2 %3 × %4").arg(lage.x()).arg(lage.y()).arg(lage.width())
+                                .arg(lage.height())));
     }
 
 private slots:
@@ -251,11 +264,13 @@ private slots:
         auto erste = Starte();
         auto zweite = Starte();
         auto dritte = Starte();
-        QCOMPARE(erste->frameGeometry().topLeft(), ErsterPlatz);
+        PruefeErsteLage(erste->geometry());
+        const QPoint ErsterPlatz = erste->frameGeometry().topLeft();
         QCOMPARE(zweite->frameGeometry().topLeft(), ErsterPlatz + schritt);
         QCOMPARE(dritte->frameGeometry().topLeft(), ErsterPlatz + 2 * schritt);
         Beende(zweite);
         auto vierte = Starte();
+        PruefeErsteLage(vierte->geometry().translated(-schritt));
         QCOMPARE(vierte->frameGeometry().topLeft(), ErsterPlatz + schritt);
     }
 
@@ -269,7 +284,7 @@ private slots:
         QVERIFY(sperre.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
         sperre.close();
         const auto zweite = Starte();
-        QCOMPARE(zweite->frameGeometry().topLeft(), ErsterPlatz + QPoint(30, 30));
+        QCOMPARE(zweite->frameGeometry().topLeft(), erste->frameGeometry().topLeft() + QPoint(30, 30));
     }
 
     // The copies aside are forgotten: the next start opens where the first
@@ -286,6 +301,28 @@ private slots:
         Beende(zweite);
         const auto naechste = Starte();
         QCOMPARE(naechste->geometry(), lage);
+    }
+
+    void bildschirmgerecht_data()
+    {
+        QTest::addColumn<QRect>("platz");
+        QTest::addColumn<QRect>("lage");
+        // The board 7215 × 4800 twips, 40 pixels of menu and status line.
+        QTest::newRow("Full HD") << QRect(0, 0, 1920, 1080) << QRect(449, 180, 1022, 720);
+        QTest::newRow("4K, Leiste oben") << QRect(0, 32, 3840, 2128) << QRect(884, 387, 2071, 1418);
+        QTest::newRow("zweiter Bildschirm") << QRect(1920, 0, 1280, 1024) << QRect(2077, 171, 965, 682);
+        QTest::newRow("hochkant, nur neun Zehntel breit") << QRect(0, 0, 1080, 1920) << QRect(54, 616, 972, 687);
+        QTest::newRow("kein Platz") << QRect() << QRect();
+    }
+
+    // With nothing remembered the board takes two thirds of the screen's
+    // height in its first shape, no more than nine tenths of its width, and
+    // the window stands in the middle of the screen.
+    void bildschirmgerecht()
+    {
+        QFETCH(QRect, platz);
+        QFETCH(QRect, lage);
+        QCOMPARE(Bildschirmgerecht(platz, QSize(7215, 4800), 40), lage);
     }
 
     void rueckeZurSeite_data()

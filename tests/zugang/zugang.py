@@ -21,7 +21,7 @@ pid, sprache, laenge = int(sys.argv[1]), sys.argv[2], int(sys.argv[3])
 TEXTE = {
     "de": {
         "menues": ["Datei", "Neues Spiel", "Spiel anhalten", "Bestenliste", "Sound", "Spielstärke",
-                   "Anfänger", "Fortgeschrittener", "Profi", "Ende", "?", "Hilfe", "Info"],
+                   "Anfänger", "Fortgeschrittener", "Profi", "Lenktasten…", "Ende", "?", "Hilfe", "Info"],
         "brett": "Spielbrett",
         "lage": lambda n: f"Anfänger, {n} Meter lang",
         "ende": lambda n: f"Spiel zu Ende: Anfänger, {n} Meter lang",
@@ -30,14 +30,18 @@ TEXTE = {
         "knoepfe": ["OK", "Abbruch", "Löschen"],
         "rang": lambda k: f"Rang {k}",
         "name": lambda k: f"Name auf Rang {k}",
-        "laenge": lambda k, l: f"Länge auf Rang {k}: {l}",
+        "laenge": lambda k, l: f"Länge auf Rang {k}: {l} Meter",
+        "liste": "Bestenliste",
+        "aufforderung": lambda n, k: f"Ihre Schlange wurde {n} Meter lang und kommt auf Rang {k}.",
+        "status": lambda n: f"Anfänger  ·  {n} Meter lang",
+        "rang_erreicht": lambda k, n: f"Spiel zu Ende, Rang {k} der Bestenliste: Anfänger, {n} Meter lang",
         "hilfe": "Wuxo – Hilfe",
         "ziel": "Ziel des Spiels",
         "tastenzeile": "\nF1\tHilfe (diese Seite)\n",
     },
     "en": {
         "menues": ["File", "New Game", "Pause Game", "High Scores", "Sound", "Level",
-                   "Beginner", "Advanced", "Expert", "Quit", "Help", "Contents", "About Wuxo"],
+                   "Beginner", "Advanced", "Expert", "Steering Keys…", "Quit", "Help", "Contents", "About Wuxo"],
         "brett": "Board",
         "lage": lambda n: f"Beginner, {n} {'metre' if n == 1 else 'metres'} long",
         "ende": lambda n: f"Game over: Beginner, {n} {'metre' if n == 1 else 'metres'} long",
@@ -46,7 +50,12 @@ TEXTE = {
         "knoepfe": ["OK", "Cancel", "Delete"],
         "rang": lambda k: f"Rank {k}",
         "name": lambda k: f"Name at rank {k}",
-        "laenge": lambda k, l: f"Length at rank {k}: {l}",
+        "laenge": lambda k, l: f"Length at rank {k}: {l} {'metre' if l == '1' else 'metres'}",
+        "liste": "High Scores",
+        "aufforderung": lambda n, k: f"Your snake grew {n} {'metre' if n == 1 else 'metres'} long and takes rank {k}.",
+        "status": lambda n: f"Beginner  ·  {n} {'metre' if n == 1 else 'metres'} long",
+        "rang_erreicht": lambda k, n: (f"Game over, rank {k} on the high scores: Beginner, "
+                                       f"{n} {'metre' if n == 1 else 'metres'} long"),
         "hilfe": "Wuxo – Help",
         "ziel": "Aim of the game",
         "tastenzeile": "\nF1\tHelp (this page)\n",
@@ -171,13 +180,30 @@ taste("F2")
 warte(lambda: 1 in werte, 30, f"no report of length 1 after a meal: values {werte}")
 warte(lambda: TEXTE["lage"](1) in beschreibungen, 10,
       f"no description \"{TEXTE['lage'](1)}\" after a meal: {beschreibungen}")
+
+
+def statuszeile():
+    """The label of the main window that tells the level and the length."""
+    for o in alle(hauptfenster):
+        if rolle(o) == pyatspi.ROLE_LABEL and TEXTE["status"](1) in o.name and o.getState().contains(pyatspi.STATE_SHOWING):
+            return o
+    return None
+
+
+# A line of the window, not only the caption and the board, names the level
+# and the length, in full screen too.
+warte(statuszeile, 10, f"no label reads \"{TEXTE['status'](1)}\" after a meal: " +
+      str([o.name for o in alle(hauptfenster) if rolle(o) == pyatspi.ROLE_LABEL]))
+taste("F11")
+warte(lambda: hauptfenster.getState().contains(pyatspi.STATE_SHOWING) and statuszeile(), 10,
+      "the status line is gone in full screen")
+taste("F11")
 warte(lambda: TEXTE["ende"](laenge) in beschreibungen, 30,
       f"no \"{TEXTE['ende'](laenge)}\" at the end of the game: {beschreibungen}")
 
 # --- the high-score list after the game
 
-dialog = warte(lambda: fenster(TEXTE["titel"](laenge), (pyatspi.ROLE_DIALOG,)), 30,
-               f"no high-score list \"{TEXTE['titel'](laenge)}\"")
+dialog = warte(lambda: fenster(TEXTE["liste"], (pyatspi.ROLE_DIALOG,)), 30, f"no high-score list \"{TEXTE['liste']}\"")
 if hauptfenster.name != TEXTE["titel"](laenge):
     fehler(f"the main window is called \"{hauptfenster.name}\", expected \"{TEXTE['titel'](laenge)}\"")
 
@@ -213,11 +239,21 @@ namenlos = [teile[(r, n)].getRoleName() for (r, n) in teile
             if not n and r not in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_TEXT)]
 if namenlos:
     fehler(f"parts of the high-score list without a name: {namenlos}")
+# The prompt says the length in words and the rank, on the dialog and with
+# the name field.
+aufforderung = TEXTE["aufforderung"](laenge, rang + 1)
+if not any(r == pyatspi.ROLE_LABEL and n.startswith(aufforderung) for (r, n) in teile):
+    fehler(f"no prompt \"{aufforderung}…\" in the high-score list")
+feld = teile[(pyatspi.ROLE_TEXT, TEXTE["name"](rang + 1))]
+if not feld.description.startswith(aufforderung):
+    fehler(f"the name field describes itself as \"{feld.description}\"")
 
-fokussiere(TEXTE["titel"](laenge), "DIALOG")
-taste("Escape")
-warte(lambda: fenster(TEXTE["titel"](laenge), (pyatspi.ROLE_DIALOG,)) is None, 10,
-      "Esc does not close the high-score list")
+# After Enter the board, which has the focus again, tells the rank.
+fokussiere(TEXTE["liste"], "DIALOG")
+taste("M", "i", "a", "Return")
+warte(lambda: fenster(TEXTE["liste"], (pyatspi.ROLE_DIALOG,)) is None, 10, "Enter does not close the high-score list")
+warte(lambda: brett.description == TEXTE["rang_erreicht"](rang + 1, laenge), 10,
+      f"the board does not tell the rank: \"{brett.description}\"")
 
 # --- the help, in the same language
 

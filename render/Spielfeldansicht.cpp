@@ -107,14 +107,19 @@ void Spielfeldansicht::SkaliereSpielfeld()
             Scalepic = HinterG.Gestreckt(geraetegroesse);
             ZeigeStandardzeiger();
         }
-        if (gedimmt && !Scalepic.isNull()) {
-            QPainter dimmer(&Scalepic);
-            dimmer.fillRect(Scalepic.rect(), Dimmfarbe);
-        }
+        DimmeFuerZellen(Scalepic, zellBreite, zellHoehe);
     }
 
     SpielFeldRefresh();
     feldBereit = true;
+}
+
+void Spielfeldansicht::DimmeFuerZellen(QImage& grund, std::int16_t zellBreite, std::int16_t zellHoehe)
+{
+    if (grund.isNull() || (zellBreite >= DeutlicheZelle && zellHoehe >= DeutlicheZelle))
+        return;
+    QPainter dimmer(&grund);
+    dimmer.fillRect(grund.rect(), Dimmfarbe);
 }
 
 void Spielfeldansicht::ZeichneHintergrund()

@@ -61,6 +61,9 @@ public:
     // The device pixels of the board that cell (X, Y) covers; empty for a
     // cell off the grid.
     QRect Zellrechteck(std::int16_t X, std::int16_t Y) const;
+    // The stretched background as the board lays it under cells of the given
+    // size in twips: dimmed where the cells are too small to stand out on it.
+    static void DimmeFuerZellen(QImage& grund, std::int16_t zellBreite, std::int16_t zellHoehe);
     // The tile as drawn into a cell of `groesse` device pixels.
     const QImage& Kachelbild(Kachel kachel, QSize groesse) { return kacheln.Bild(kachel, groesse); }
 

@@ -17,6 +17,7 @@
 #include <QBackingStore>
 #include <QFile>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -60,6 +61,12 @@ struct Bildschirm {
         const QPointF ort = QPointF(brett.mapTo(brett.window(), QPoint(0, 0))) * brett.devicePixelRatio();
         ecke = QPoint(qRound(ort.x()), qRound(ort.y()));
         bereich = QRect(ecke, geraetegroesse).intersected(fenster->rect());
+        // The status line below is drawn after the board and so owns a
+        // device row the two share at fractional scales.
+        if (const auto* leiste = brett.window()->findChild<QStatusBar*>(); leiste && leiste->isVisible()) {
+            const int oben = qRound(leiste->mapTo(brett.window(), QPoint(0, 0)).y() * brett.devicePixelRatio());
+            bereich.setBottom(std::min(bereich.bottom(), oben - 1));
+        }
     }
 
     // Where the board's pixels differ from `erwartet`, or an empty text.
@@ -99,9 +106,16 @@ class Neuaufbau {
 public:
     Neuaufbau(Spielfeldansicht& brett, QSize geraetegroesse)
         : brett(brett),
-          hintergrund(Hintergrund(AppDatei).Gestreckt(geraetegroesse).convertToFormat(QImage::Format_RGB32)),
+          hintergrund(Grund(brett, geraetegroesse)),
           bild(hintergrund.copy())
     {
+    }
+
+    static QImage Grund(const Spielfeldansicht& brett, QSize geraetegroesse)
+    {
+        QImage grund = Hintergrund(AppDatei).Gestreckt(geraetegroesse).convertToFormat(QImage::Format_RGB32);
+        Spielfeldansicht::DimmeFuerZellen(grund, brett.ZellBreite(), brett.ZellHoehe());
+        return grund;
     }
 
     const QImage& Bild(const Spielzustand& z)
@@ -275,7 +289,8 @@ private slots:
         auto* brett = fenster.findChild<Spielfeldansicht*>();
         QVERIFY(brett);
         if (client.isValid()) {
-            fenster.resize(client + QSize(0, fenster.menuBar()->height()));
+            // Menu and status line keep their height; the board takes the rest.
+            fenster.resize(client + fenster.size() - brett->size());
             QTRY_COMPARE(brett->size(), client);
         }
         QAction* stufenwahl = fenster.findChild<QAction*>(QStringLiteral("mm_Datei_Spielstaerke_") + stufe);

@@ -9,8 +9,10 @@
 // keys or menu items the program lacks.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -127,6 +129,9 @@ void TestAssets::kachel()
     QFETCH(QString, pfad);
     QSvgRenderer zeichnung(pfad);
     QVERIFY2(zeichnung.isValid(), qPrintable(pfad));
+    // The time of the checkout it was built from would make two builds of one
+    // commit differ.
+    QVERIFY2(!QFileInfo(pfad).lastModified().isValid(), qPrintable(QFileInfo(pfad).lastModified().toString()));
     // Drawn on the grid of the tiles they replace, so nothing shifts.
     QCOMPARE(zeichnung.viewBoxF(), QRectF(0, 0, 32, 32));
 

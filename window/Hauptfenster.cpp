@@ -4,18 +4,17 @@
 
 #include "window/Hauptfenster.h"
 
+#include "highscore/Bestenlistenspeicher.h"
+#include "highscore/Laengentitel.h"
+#include "highscore/Zahlwert.h"
+#include "render/Spielfeldansicht.h"
 #include "system/Abgesichert.h"
 #include "system/AppPfad.h"
 #include "window/Einstellungen.h"
 #include "window/Fensterlage.h"
 #include "window/Hilfefenster.h"
-#include "highscore/Bestenlistendialog.h"
-#include "highscore/Laengentitel.h"
 #include "window/Infobox.h"
-#include "highscore/Bestenlistenspeicher.h"
-#include "highscore/Zahlwert.h"
 #include "window/Statuszeile.h"
-#include "render/Spielfeldansicht.h"
 #include "window/Tastatur.h"
 #include "window/Tastenwahl.h"
 
@@ -27,7 +26,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTimer>
 
 #include <algorithm>
 #include <climits>
@@ -55,11 +53,10 @@ QList<QKeySequence> Tasten(QKeySequence eigene, QKeySequence::StandardKey befehl
 Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, QWidget* eltern)
     : QMainWindow(eltern),
       beenden(std::move(beenden)),
-      takt(new QTimer(this)),
       brett(new Spielfeldansicht(zustand, AppDatei, this)),
       statuszeile(new Statuszeile(this)),
-      spiel(zustand, *this, std::move(zufall)),
-      klang(AppDatei)
+      klang(AppDatei),
+      ablauf(zustand, *brett, klang, std::move(zufall), this)
 {
     setObjectName("Wuxo");
     setWindowTitle(Anwendungstitel);
@@ -85,25 +82,24 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, 
     }
     RueckeZurSeite(*this, kopie.Nummer());
 
-    takt->setObjectName("Takt");
-    takt->setTimerType(Qt::PreciseTimer);
-    connect(takt, &QTimer::timeout, this, Abgesichert([this] { spiel.Tick(); }));
+    connect(&ablauf, &Spielablauf::PhaseGeaendert, this, &Hauptfenster::ZeigePhase);
+    connect(&ablauf, &Spielablauf::LaengeGeaendert, this, &Hauptfenster::ZeigeLaenge);
+    // The list may have changed in the dialog or in another copy of the game.
+    connect(&ablauf, &Spielablauf::BestenlisteGeschlossen, this, Abgesichert([this] { LiesBeste(); }));
+    ZeigePhase(ablauf.Phase());
 
     // "Sound" is offered while a sound server is reachable, with the player's
     // choice kept across the times it is not.
     connect(mm_Datei_Sound, &QAction::triggered, this, [this](bool an) {
-        soundGewuenscht = an;
-        SchalteKlang();
+        FuehreAbgesichertAus([this, an] {
+            ablauf.SchalteSound(an);
+            Einstellungen::MerkeSound(an);
+        });
     });
-    connect(&klang, &Klang::VerfuegbarGeaendert, this, [this](bool verfuegbar) {
-        mm_Datei_Sound->setEnabled(verfuegbar);
-        mm_Datei_Sound->setChecked(verfuegbar && soundGewuenscht);
-    });
-    if (gemerkt.Sound()) {
-        soundGewuenscht = *gemerkt.Sound();
-        mm_Datei_Sound->setChecked(soundGewuenscht);
-    }
-    SchalteKlang();
+    connect(&klang, &Klang::VerfuegbarGeaendert, this, &Hauptfenster::ZeigeSound);
+    if (gemerkt.Sound())
+        ablauf.SchalteSound(*gemerkt.Sound());
+    mm_Datei_Sound->setChecked(ablauf.SoundGewuenscht());
     // The steering keys reach the game whatever has the focus in this window.
     qApp->installEventFilter(this);
     // A desktop session that ends first asks its programs to keep what they
@@ -114,14 +110,13 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, 
     // The game's own menus, dialogs and help window keep the program active.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState lage) {
         if (lage != Qt::ApplicationActive)
-            FuehreAbgesichertAus([this] { HalteAnWennAbgewandt(); });
+            FuehreAbgesichertAus([this] { ablauf.HalteAn(); });
     });
     LiesBeste();
     // The board is laid out at the window's size now, not when it is first
     // shown, so the level's board is set up once, at the size it is shown.
     layout()->activate();
-    const Spielstaerke& stufe = gemerkt.Stufe() ? *gemerkt.Stufe() : Anfaenger;
-    WaehleStufe(stufeneintraege.at(&stufe), stufe);
+    WaehleStufe(gemerkt.Stufe() ? *gemerkt.Stufe() : Anfaenger);
 }
 
 Hauptfenster::~Hauptfenster() = default;
@@ -142,27 +137,24 @@ void Hauptfenster::BaueMenue()
     // The menu shows the first key; the desktop's usual keys for the same
     // command follow it.
     const auto befehl = [this, benannt](QMenu* menue, const char* name, const QString& beschriftung,
-                                        QList<QKeySequence> kuerzel, void (Hauptfenster::*arbeit)()) {
+                                        QList<QKeySequence> kuerzel, auto arbeit) {
         QAction* eintrag = benannt(menue->addAction(beschriftung), name);
         eintrag->setShortcuts(kuerzel);
-        connect(eintrag, &QAction::triggered, this, Abgesichert([this, arbeit] { (this->*arbeit)(); }));
+        connect(eintrag, &QAction::triggered, this, Abgesichert(arbeit));
         return eintrag;
     };
 
     QMenu* mm_Datei = benannt(menuBar()->addMenu(tr("&Datei")), "mm_Datei");
-    mm_Datei_Neues = befehl(mm_Datei, "mm_Datei_Neues", tr("&Neues Spiel"),
-                            Tasten(Qt::Key_F2, QKeySequence::New), &Hauptfenster::NeuesSpiel);
+    mm_Datei_Neues = befehl(mm_Datei, "mm_Datei_Neues", tr("&Neues Spiel"), Tasten(Qt::Key_F2, QKeySequence::New),
+                            [this] { ablauf.NeuesSpiel(); });
     mm_Datei_Anhalten = befehl(mm_Datei, "mm_Datei_Anhalten", tr("&Spiel anhalten"),
-                               {Qt::Key_F3, Qt::Key_P, Qt::Key_Pause}, &Hauptfenster::AnhaltenOderFortsetzen);
-    mm_Datei_Anhalten->setEnabled(false);
+                               {Qt::Key_F3, Qt::Key_P, Qt::Key_Pause}, [this] { ablauf.AnhaltenOderFortsetzen(); });
     benannt(mm_Datei->addSeparator(), "mm_FUELL1");
     mm_Datei_Bestenliste = befehl(mm_Datei, "mm_Datei_Bestenliste", tr("&Bestenliste"), {},
-                              &Hauptfenster::ZeigeBestenliste);
+                                  [this] { ablauf.ZeigeBestenliste(); });
     mm_Datei_Sound = benannt(mm_Datei->addAction(tr("S&ound")), "mm_Datei_Sound");
     mm_Datei_Sound->setCheckable(true);
     mm_Datei_Sound->setChecked(true);
-    connect(mm_Datei_Sound, &QAction::triggered, this,
-            Abgesichert([this] { Einstellungen::MerkeSound(mm_Datei_Sound->isChecked()); }));
 
     QMenu* mm_Datei_Spielstaerke = benannt(mm_Datei->addMenu(tr("Spiels&tärke")), "mm_Datei_Spielstaerke");
     auto* stufen = new QActionGroup(this);
@@ -171,8 +163,8 @@ void Hauptfenster::BaueMenue()
         eintrag->setCheckable(true);
         stufen->addAction(eintrag);
         stufeneintraege[&werte] = eintrag;
-        connect(eintrag, &QAction::triggered, this, Abgesichert([this, eintrag, &werte] {
-                    WaehleStufe(eintrag, werte);
+        connect(eintrag, &QAction::triggered, this, Abgesichert([this, &werte] {
+                    WaehleStufe(werte);
                     Einstellungen::MerkeStufe(werte);
                 }));
         return eintrag;
@@ -182,14 +174,14 @@ void Hauptfenster::BaueMenue()
     stufe("mm_Datei_Spielstaerke_Profi", tr("&Profi"), Profi);
 
     befehl(mm_Datei, "mm_Datei_Tasten", tr("&Lenktasten…"), Tasten(Qt::CTRL | Qt::Key_Comma, QKeySequence::Preferences),
-           &Hauptfenster::WaehleTasten);
+           [this] { WaehleTasten(); });
 
     benannt(mm_Datei->addSeparator(), "mm_FUELL2");
-    befehl(mm_Datei, "mm_Datei_Ende", tr("&Ende"), Tasten(Qt::Key_F4, QKeySequence::Quit), &Hauptfenster::Ende);
+    befehl(mm_Datei, "mm_Datei_Ende", tr("&Ende"), Tasten(Qt::Key_F4, QKeySequence::Quit), [this] { Ende(); });
 
     QMenu* Hilfe = benannt(menuBar()->addMenu(tr("&?")), "Hilfe");
-    befehl(Hilfe, "Hilfe_Hilfe", tr("&Hilfe"), {Qt::Key_F1}, &Hauptfenster::ZeigeHilfe);
-    befehl(Hilfe, "Hilfe_Info", tr("I&nfo"), {}, &Hauptfenster::ZeigeInfo);
+    befehl(Hilfe, "Hilfe_Hilfe", tr("&Hilfe"), {Qt::Key_F1}, [this] { ZeigeHilfe(); });
+    befehl(Hilfe, "Hilfe_Info", tr("I&nfo"), {}, [this] { ZeigeInfo(); });
 
     // Full screen has no menu item: the window's own key, as in other games.
     auto* vollbild = benannt(new QAction(tr("Vollbild"), this), "Vollbild");
@@ -199,80 +191,24 @@ void Hauptfenster::BaueMenue()
     addAction(vollbild);
 }
 
-void Hauptfenster::WaehleStufe(QAction* eintrag, const Spielstaerke& stufe)
+// The item is checked before the board is set up, so that the board's
+// description names the new level.
+void Hauptfenster::WaehleStufe(const Spielstaerke& stufe)
 {
-    eintrag->setChecked(true);
-    gewaehlteStufe = eintrag;
-    zustand.UebernimmStufe(stufe);
-    takt->setInterval(stufe.TickIntervallMs);
-    spiel.InitSpielfeld();
-}
-
-void Hauptfenster::NeuesSpiel()
-{
-    takt->stop();
-    mm_Datei_Anhalten->setText(tr("&Spiel anhalten"));
-    mm_Datei_Neues->setEnabled(false);
-    mm_Datei_Anhalten->setEnabled(true);
-    mm_Datei_Bestenliste->setEnabled(false);
-    spielZuEnde = false;
-    rangDerPartie.reset();
-    SchalteKlang();
-    // A board whose head ended off the grid is never played on: set it up.
-    if (!spiel.FeldWeiterspielbar())
-        spiel.InitSpielfeld();
-    takt->start();
-    ZeigeSpielstand();
-}
-
-void Hauptfenster::AnhaltenOderFortsetzen()
-{
-    if (takt->isActive()) {
-        takt->stop();
-        mm_Datei_Neues->setEnabled(true);
-        mm_Datei_Anhalten->setText(tr("&Spiel fortsetzen"));
-    } else {
-        mm_Datei_Anhalten->setText(tr("&Spiel anhalten"));
-        mm_Datei_Neues->setEnabled(false);
-        takt->start();
-    }
-    ZeigeSpielstand();
-}
-
-// Only a running game pauses; it goes on at the player's own command.
-void Hauptfenster::HalteAnWennAbgewandt()
-{
-    if (takt->isActive() && mm_Datei_Anhalten->isEnabled())
-        AnhaltenOderFortsetzen();
+    stufeneintraege.at(&stufe)->setChecked(true);
+    ablauf.WaehleStufe(stufe);
 }
 
 void Hauptfenster::changeEvent(QEvent* ereignis)
 {
     QMainWindow::changeEvent(ereignis);
     if (ereignis->type() == QEvent::WindowStateChange && isMinimized())
-        FuehreAbgesichertAus([this] { HalteAnWennAbgewandt(); });
+        FuehreAbgesichertAus([this] { ablauf.HalteAn(); });
 }
 
-void Hauptfenster::ZeigeBestenliste()
-{
-    Bestenlistendialog dialog(Text(Laengentext(0)), this);
-    ZeigeModal(dialog);
-    LiesBeste();
-}
-
-// The list may have changed in the dialog or in another copy of the game.
 void Hauptfenster::LiesBeste()
 {
     statuszeile->SetzeBeste(Zahlwert(Bestenlistenspeicher::Lies().Liste[0].Laenge));
-}
-
-// No tick runs behind a modal window; the game goes on as it was when it closes.
-void Hauptfenster::ZeigeModal(QDialog& dialog)
-{
-    const bool timerLief = takt->isActive();
-    takt->stop();
-    dialog.exec();
-    SetzeTimerLaeuft(timerLief);
 }
 
 // The keys the window's commands take without Ctrl, Alt or Meta, which
@@ -302,7 +238,7 @@ Tastenbelegung Hauptfenster::OhneVergebene(Tastenbelegung belegung) const
 void Hauptfenster::WaehleTasten()
 {
     Tastenwahl wahl(tasten, VergebeneTasten(), this);
-    ZeigeModal(wahl);
+    ablauf.ZeigeModal([&wahl] { wahl.exec(); });
     if (wahl.result() != QDialog::Accepted)
         return;
     tasten = wahl.Belegung();
@@ -319,12 +255,12 @@ void Hauptfenster::ZeigeHilfe()
 void Hauptfenster::ZeigeInfo()
 {
     Infobox info(Anwendungstitel, windowIcon(), this);
-    ZeigeModal(info);
+    ablauf.ZeigeModal([&info] { info.exec(); });
 }
 
 void Hauptfenster::Ende()
 {
-    takt->stop();
+    ablauf.Beende();
     Bewahre();
     kopie.GibFrei();
     beenden();
@@ -336,8 +272,7 @@ void Hauptfenster::Ende()
 // not a step further each time.
 void Hauptfenster::Bewahre()
 {
-    if (offenerDialog)
-        offenerDialog->Bewahre();
+    ablauf.Bewahre();
     if (kopie.Nummer() == 0)
         Einstellungen::MerkeFenster(saveGeometry());
 }
@@ -356,7 +291,8 @@ void Hauptfenster::closeEvent(QCloseEvent* ereignis)
 // letters, must not leave the player without steering.
 bool Hauptfenster::MenueHatDieTastatur() const
 {
-    return QApplication::activePopupWidget() != nullptr || (!takt->isActive() && MenueleisteHatDieTastatur());
+    return QApplication::activePopupWidget() != nullptr
+        || (ablauf.Phase() != Spielphase::Laeuft && MenueleisteHatDieTastatur());
 }
 
 bool Hauptfenster::MenueleisteHatDieTastatur() const
@@ -386,41 +322,36 @@ bool Hauptfenster::eventFilter(QObject* ziel, QEvent* ereignis)
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(menuBar(), &esc);
     }
-    FuehreAbgesichertAus([this, code] { spiel.Steuere(*code); });
+    FuehreAbgesichertAus([this, code] { ablauf.Steuere(*code); });
     return true;
 }
 
-// ---------------------------------------------------------------- the window as the rules see it
+// ---------------------------------------------------------------- what the session says
 
-bool Hauptfenster::TimerLaeuft() const { return takt->isActive(); }
-
-void Hauptfenster::SetzeTimerLaeuft(bool laeuft)
+void Hauptfenster::ZeigePhase(Spielphase phase)
 {
-    if (laeuft)
-        takt->start();
-    else
-        takt->stop();
+    const Menuestand menue = MenueIn(phase);
+    mm_Datei_Neues->setEnabled(menue.neuesSpiel);
+    mm_Datei_Anhalten->setEnabled(menue.anhalten);
+    mm_Datei_Anhalten->setText(menue.fortsetzen ? tr("&Spiel fortsetzen") : tr("&Spiel anhalten"));
+    mm_Datei_Bestenliste->setEnabled(menue.bestenliste);
+    ZeigeSpielstand();
 }
 
-// Setting up and scattering a board take microseconds, too short for any
-// pointer to be seen; the board shows the busy pointer itself for the one
-// step that can take longer, stretching its background.
-void Hauptfenster::ZeigeSanduhr() {}
-void Hauptfenster::ZeigeStandardzeiger() {}
-void Hauptfenster::VerarbeiteAnstehendeEreignisse() { QCoreApplication::processEvents(); }
-bool Hauptfenster::IstMinimiert() const { return isMinimized(); }
-
-void Hauptfenster::ZeigeLaengeImTitel(std::uint64_t Laenge)
+void Hauptfenster::ZeigeLaenge(std::uint64_t Laenge)
 {
     setWindowTitle(Laengentitel(Text(Laengentext(Laenge)), Laenge));
-    if (Laenge == 0) {
-        spielZuEnde = false;
-        rangDerPartie.reset();
-    } else {
+    if (Laenge > 0) {
         QAccessibleValueChangeEvent gewachsen(brett, QVariant::fromValue<qulonglong>(Laenge));
         QAccessible::updateAccessibility(&gewachsen);
     }
     ZeigeSpielstand();
+}
+
+void Hauptfenster::ZeigeSound()
+{
+    mm_Datei_Sound->setEnabled(klang.Verfuegbar());
+    mm_Datei_Sound->setChecked(klang.Verfuegbar() && ablauf.SoundGewuenscht());
 }
 
 // The level, the length, and whether the game is paused or over: in the
@@ -428,79 +359,34 @@ void Hauptfenster::ZeigeLaengeImTitel(std::uint64_t Laenge)
 // its name.
 void Hauptfenster::ZeigeSpielstand()
 {
-    const QString stufe = gewaehlteStufe ? gewaehlteStufe->iconText() : QString();
+    const QString stufe = stufeneintraege.at(&ablauf.Stufe())->iconText();
     const int anzahl = static_cast<int>(std::min<std::uint64_t>(zustand.Laenge, INT_MAX));
     const QString lage = tr("%1, %2 Meter lang", "board: level, length", anzahl)
                              .arg(stufe, Text(Laengentext(zustand.Laenge)));
     statuszeile->SetzeStufe(stufe);
     statuszeile->SetzeLaenge(zustand.Laenge);
-    if (spielZuEnde && rangDerPartie) {
-        const QString rang = QString::number(*rangDerPartie + 1);
-        brett->setAccessibleDescription(tr("Spiel zu Ende, Rang %1 der Bestenliste: %2").arg(rang, lage));
-        statuszeile->SetzeHinweis(tr("Spiel zu Ende, Rang %1 der Bestenliste").arg(rang));
-    } else if (spielZuEnde) {
-        brett->setAccessibleDescription(tr("Spiel zu Ende: %1").arg(lage));
-        statuszeile->SetzeHinweis(tr("Spiel zu Ende"));
-    } else if (mm_Datei_Anhalten->isEnabled() && !takt->isActive()) {
+    QString hinweis;
+    switch (ablauf.Phase()) {
+    case Spielphase::Spielende:
+    case Spielphase::Beendet:
+        // The rank is known once the list has closed.
+        if (const auto rang = ablauf.Rang(); rang && ablauf.Phase() == Spielphase::Beendet) {
+            const QString platz = QString::number(*rang + 1);
+            hinweis = tr("Spiel zu Ende, Rang %1 der Bestenliste").arg(platz);
+            brett->setAccessibleDescription(tr("Spiel zu Ende, Rang %1 der Bestenliste: %2").arg(platz, lage));
+        } else {
+            hinweis = tr("Spiel zu Ende");
+            brett->setAccessibleDescription(tr("Spiel zu Ende: %1").arg(lage));
+        }
+        break;
+    case Spielphase::Angehalten:
+        hinweis = tr("Angehalten");
         brett->setAccessibleDescription(tr("Angehalten: %1").arg(lage));
-        statuszeile->SetzeHinweis(tr("Angehalten"));
-    } else {
-        brett->setAccessibleDescription(lage);
-        statuszeile->SetzeHinweis(QString());
+        break;
+    case Spielphase::Bereit:
+    case Spielphase::Laeuft: brett->setAccessibleDescription(lage); break;
     }
-}
-
-void Hauptfenster::SkaliereSpielfeld() { brett->SkaliereSpielfeld(); }
-void Hauptfenster::ZeichneHintergrund() { brett->ZeichneHintergrund(); }
-void Hauptfenster::SpielFeldRefresh() { brett->SpielFeldRefresh(); }
-void Hauptfenster::ZeichneKopfBild(std::int16_t X, std::int16_t Y) { brett->ZeichneKopfBild(X, Y); }
-void Hauptfenster::ZeichneKoerperBild(std::int16_t X, std::int16_t Y) { brett->ZeichneKoerperBild(X, Y); }
-void Hauptfenster::ZeichneSchwanzBild(std::int16_t X, std::int16_t Y) { brett->ZeichneSchwanzBild(X, Y); }
-void Hauptfenster::ZeichneFutterBild(std::int16_t X, std::int16_t Y) { brett->ZeichneFutterBild(X, Y); }
-void Hauptfenster::StelleHintergrundwiederher(std::int16_t X, std::int16_t Y) { brett->StelleHintergrundwiederher(X, Y); }
-
-void Hauptfenster::SpieleKlang(const std::string& Datei)
-{
-    if (isMinimized() || !mm_Datei_Sound->isChecked())
-        return;
-    klang.Spiele(Text(Datei));
-}
-
-// Commands queued before the end run inside this sequence: a pause or
-// continue command may start the timer again, a level command sets up a new
-// board. The score is the one the game ended with, the dialog opens once, and
-// the timer is stopped when the sequence is over, whatever ran inside.
-void Hauptfenster::Spielende()
-{
-    takt->stop();
-    const std::uint64_t punkte = zustand.Laenge;
-    // Said before the list opens and takes the focus.
-    spielZuEnde = true;
-    ZeigeSpielstand();
-    SpieleKlang("ENDE.WAV");
-    SchalteKlang();
-    // Made before pending events run: a logout among them keeps the score.
-    Bestenlistendialog dialog(Text(Laengentext(punkte)), this);
-    offenerDialog = &dialog;
-    VerarbeiteAnstehendeEreignisse();
-    VerarbeiteAnstehendeEreignisse();
-    takt->stop();
-    ZeigeModal(dialog);
-    rangDerPartie = dialog.Rang();
-    LiesBeste();
-    ZeigeSpielstand();
-    mm_Datei_Bestenliste->setEnabled(true);
-    mm_Datei_Neues->setEnabled(true);
-    mm_Datei_Anhalten->setEnabled(false);
-}
-
-// The sound server's voices are kept only while a game is on, paused or
-// not, with "Sound" chosen, and a few seconds after: a window left open
-// between games soon costs the server nothing. A new game's first sound is
-// a tick away, time enough to open them again.
-void Hauptfenster::SchalteKlang()
-{
-    klang.Schalte(soundGewuenscht && mm_Datei_Anhalten->isEnabled() && !spielZuEnde);
+    statuszeile->SetzeHinweis(hinweis);
 }
 
 } // namespace wuxo

@@ -4,38 +4,35 @@
 
 #pragma once
 
-#include "game/Fenster.h"
-#include "system/Klang.h"
-#include "system/LaufendeKopie.h"
-#include "window/Tastenbelegung.h"
-#include "game/Spiel.h"
 #include "game/Spielzustand.h"
 #include "game/Zufallsgenerator.h"
+#include "system/Klang.h"
+#include "system/LaufendeKopie.h"
+#include "window/Spielablauf.h"
+#include "window/Tastenbelegung.h"
 
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
 
+#include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
 
 class QAction;
-class QDialog;
-class QTimer;
 
 namespace wuxo {
 
 class Hilfefenster;
-class Bestenlistendialog;
 class Spielfeldansicht;
 class Statuszeile;
 
-// The program's one main window: it owns the game for the whole run, drives
-// the ticks with its timer, shows the play state in its menu and gives the
-// rules the window they draw on. Its timer, menus and actions carry their
-// names as object names ("Takt", "mm_Datei_Neues", …).
-class Hauptfenster : public QMainWindow, private Fenster {
+// The program's one main window: it holds the game state and the play
+// session for the whole run, forwards the player's commands to the session
+// and shows its phase and length in the menu, the caption, the status line
+// and the board's description. Its menus and actions carry their names as object names
+// ("mm_Datei_Neues", …).
+class Hauptfenster : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -56,14 +53,8 @@ protected:
 
 private:
     void BaueMenue();
-    void WaehleStufe(QAction* eintrag, const Spielstaerke& stufe);
-    void NeuesSpiel();
-    void SchalteKlang();
-    void AnhaltenOderFortsetzen();
-    void HalteAnWennAbgewandt();
-    void ZeigeBestenliste();
+    void WaehleStufe(const Spielstaerke& stufe);
     void LiesBeste();
-    void ZeigeModal(QDialog& dialog);
     void WaehleTasten();
     QMap<int, QString> VergebeneTasten() const;
     Tastenbelegung OhneVergebene(Tastenbelegung belegung) const;
@@ -73,49 +64,24 @@ private:
     void Bewahre();
     bool MenueHatDieTastatur() const;
     bool MenueleisteHatDieTastatur() const;
+    void ZeigePhase(Spielphase phase);
+    void ZeigeLaenge(std::uint64_t Laenge);
+    void ZeigeSound();
     void ZeigeSpielstand();
 
-    // The window as the rules see it.
-    bool TimerLaeuft() const override;
-    void SetzeTimerLaeuft(bool laeuft) override;
-    void ZeigeSanduhr() override;
-    void ZeigeStandardzeiger() override;
-    void VerarbeiteAnstehendeEreignisse() override;
-    bool IstMinimiert() const override;
-    void ZeigeLaengeImTitel(std::uint64_t Laenge) override;
-    void SkaliereSpielfeld() override;
-    void ZeichneHintergrund() override;
-    void SpielFeldRefresh() override;
-    void ZeichneKopfBild(std::int16_t X, std::int16_t Y) override;
-    void ZeichneKoerperBild(std::int16_t X, std::int16_t Y) override;
-    void ZeichneSchwanzBild(std::int16_t X, std::int16_t Y) override;
-    void ZeichneFutterBild(std::int16_t X, std::int16_t Y) override;
-    void StelleHintergrundwiederher(std::int16_t X, std::int16_t Y) override;
-    void SpieleKlang(const std::string& Datei) override;
-    void Spielende() override;
-
     std::function<void()> beenden;
-    QTimer* takt;
+    Spielzustand zustand;
+    Spielfeldansicht* brett;
+    Statuszeile* statuszeile;
+    Klang klang;
+    Spielablauf ablauf;
     QAction* mm_Datei_Neues = nullptr;
     QAction* mm_Datei_Anhalten = nullptr;
     QAction* mm_Datei_Bestenliste = nullptr;
     QAction* mm_Datei_Sound = nullptr;
     std::map<const Spielstaerke*, QAction*> stufeneintraege;
-    QAction* gewaehlteStufe = nullptr;
-    bool spielZuEnde = false;
-    // Where the last game's length went on the list, once it is stored.
-    std::optional<std::size_t> rangDerPartie;
-    Spielzustand zustand;
-    Spielfeldansicht* brett;
-    Statuszeile* statuszeile;
-    Spiel spiel;
-    Klang klang;
     bool klangGestartet = false;
-    // The player's choice in "Sound", which stays while no server is there.
-    bool soundGewuenscht = true;
     QPointer<Hilfefenster> hilfe;
-    // The list after a game, from the end of the game until it closes.
-    QPointer<Bestenlistendialog> offenerDialog;
     LaufendeKopie kopie;
     Tastenbelegung tasten;
 };

@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 The Wuxo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "game/Fenster.h"
+#include "game/Spiel.h"
+#include "game/Spielzustand.h"
+#include "game/Zufallsgenerator.h"
+#include "window/Spielphase.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QTimer;
+
+namespace wuxo {
+
+class Bestenlistendialog;
+class Klang;
+class Spielfeldansicht;
+
+// The play session: one game after another on the board of `zustand`, in a
+// named phase, with the timer that drives the ticks and the rules, to which it
+// is the window. Drawing goes to the board view, sound to `Klang`, the length
+// out through `LaengeGeaendert`, the phase through `PhaseGeaendert`. The main
+// window forwards the player's commands here and shows what these two signals
+// say; nothing here reads a menu or a widget to decide what to do. A command
+// that the phase does not offer (see `MenueIn`) is ignored, as its greyed menu
+// item would be. The timer carries the object name "Takt".
+//
+// The event points. Pending events run at fixed points, and any command may
+// arrive there: at the start of every tick and of every steering key (in
+// `Spiel`), in the rescale before a redraw (in the board view), and twice in
+// the game-over sequence before the list of the best opens.
+//
+// Re-entrancy. The game-over sequence runs inside the tick that crashed, and
+// so does the list: it is modal and runs the event loop until it closes. A
+// level chosen meanwhile sets up its board at once, and the list still
+// offers the score the game ended with. A timer event that falls due inside
+// a tick starts no second tick (`Spiel::Tick`).
+class Spielablauf : public QObject, private Fenster {
+    Q_OBJECT
+
+public:
+    Spielablauf(Spielzustand& zustand, Spielfeldansicht& ansicht, Klang& klang, Zufallsquelle zufall,
+                QObject* eltern = nullptr);
+    ~Spielablauf() override;
+
+    Spielphase Phase() const { return phase; }
+    const Spielstaerke& Stufe() const { return *stufe; }
+    // The player's choice in "Sound"; sound plays only while a server is
+    // there as well.
+    bool SoundGewuenscht() const { return soundGewuenscht; }
+    // Where the score of the game that ended last went on the list, known
+    // once the list has closed; none if it did not enter it.
+    std::optional<std::size_t> Rang() const { return rang; }
+
+    // Sets up a fresh board of `stufe`. A running game goes on at once on it,
+    // a paused one waits for "continue"; an ended game's board gives way to a
+    // board that is ready.
+    void WaehleStufe(const Spielstaerke& stufe);
+    // Plays the board on screen if it was never played on, else a fresh one.
+    void NeuesSpiel();
+    void AnhaltenOderFortsetzen();
+    // A running game pauses; any other phase stays as it is. It goes on only
+    // at the player's own command.
+    void HalteAn();
+    void Steuere(std::uint16_t Tastencode);
+    void SchalteSound(bool an);
+    // The list of the best from the menu, which only shows it.
+    void ZeigeBestenliste();
+    // Runs `zeige`, which shows a modal window, with the ticks held.
+    void ZeigeModal(const std::function<void()>& zeige);
+    // The program ends: no tick runs any more.
+    void Beende();
+    // Stores a score that waits for its name in the open list, as "&OK"
+    // would: the program or the desktop session is about to end.
+    void Bewahre();
+
+signals:
+    void PhaseGeaendert(wuxo::Spielphase phase);
+    // The snake's length, for the caption: 0 for a fresh board.
+    void LaengeGeaendert(std::uint64_t Laenge);
+    // The list of the best was open and may have changed.
+    void BestenlisteGeschlossen();
+
+private:
+    void Wechsle(Spielphase neu);
+    void SchalteKlang();
+
+    // The window as the rules see it.
+    bool TimerLaeuft() const override;
+    void SetzeTimerLaeuft(bool laeuft) override;
+    void ZeigeSanduhr() override;
+    void ZeigeStandardzeiger() override;
+    void VerarbeiteAnstehendeEreignisse() override;
+    bool IstMinimiert() const override;
+    void ZeigeLaengeImTitel(std::uint64_t Laenge) override;
+    void SkaliereSpielfeld() override;
+    void ZeichneHintergrund() override;
+    void SpielFeldRefresh() override;
+    void ZeichneKopfBild(std::int16_t X, std::int16_t Y) override;
+    void ZeichneKoerperBild(std::int16_t X, std::int16_t Y) override;
+    void ZeichneSchwanzBild(std::int16_t X, std::int16_t Y) override;
+    void ZeichneFutterBild(std::int16_t X, std::int16_t Y) override;
+    void StelleHintergrundwiederher(std::int16_t X, std::int16_t Y) override;
+    void SpieleKlang(const std::string& Datei) override;
+    void Spielende() override;
+
+    Spielzustand& zustand;
+    Spielfeldansicht& ansicht;
+    Klang& klang;
+    QTimer* takt;
+    Spiel spiel;
+    Spielphase phase = Spielphase::Bereit;
+    const Spielstaerke* stufe = &Anfaenger;
+    bool soundGewuenscht = true;
+    // A level was chosen while the game-over sequence ran: once the list
+    // closes, the board on screen is a fresh one, ready to play.
+    bool frischesBrettImSpielende = false;
+    std::optional<std::size_t> rang;
+    // The list after a game, from the end of the game until it closes.
+    QPointer<Bestenlistendialog> offeneListe;
+};
+
+} // namespace wuxo

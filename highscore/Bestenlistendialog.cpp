@@ -163,9 +163,10 @@ void Warne(QWidget* dialog, const QString& kopf, Speicherfehler fehler, const QS
 
 } // namespace
 
-Bestenlistendialog::Bestenlistendialog(const QString& punkte, QWidget* parent)
+Bestenlistendialog::Bestenlistendialog(std::uint64_t punkte, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+                          | Qt::MSWindowsFixedSizeDialogHint),
+      punktzahl(punkte)
 {
     setObjectName(QStringLiteral("Bestenlistendialog"));
     if (parent)
@@ -201,11 +202,6 @@ Bestenlistendialog::Bestenlistendialog(const QString& punkte, QWidget* parent)
         laengen[zeile] = NeueLaenge(this, zeile);
     }
 
-    Punkte = new QLabel(punkte, this);
-    Punkte->setObjectName(QStringLiteral("Punkte"));
-    Punkte->setGeometry(Rechteck(240, 2880, 1695, 375));
-    Punkte->hide();
-
     Command1 = NeuerKnopf(this, QStringLiteral("Command1"), tr("&OK"), 2040);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &Bestenlistendialog::Bestaetige);
@@ -237,7 +233,6 @@ void Bestenlistendialog::showEvent(QShowEvent* ereignis)
 void Bestenlistendialog::Aktiviere()
 {
     QCoreApplication::processEvents();
-    punktzahl = Zahlwert(Punkte->text());
     setWindowTitle(tr("Bestenliste"));
     LiesListe();
     if (!eingetragen)
@@ -310,7 +305,7 @@ void Bestenlistendialog::TrageEinInDieFrischeListe(Bestenliste& frisch, std::opt
 {
     // Before the list has been read the score has no row yet, nor a name.
     if (!aktiviert) {
-        zeile = frisch.TrageEin(Zahlwert(Punkte->text()));
+        zeile = frisch.TrageEin(punktzahl);
         return;
     }
     if (!neueZeile)

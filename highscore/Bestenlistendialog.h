@@ -22,15 +22,15 @@ class QShowEvent;
 namespace wuxo {
 
 // The five best lengths with their players' names. The caller creates it for
-// each showing with the score text of the game just ended, or "0" to only show
-// the list, and runs it modally. When shown, the dialog loads the list, places
+// each showing with the score of the game just ended, or 0 to only show the
+// list, and runs it modally. When shown, the dialog loads the list, places
 // the score on its rank and lets the player type a name into that row. "&OK"
 // stores the list, every other way out discards the entry.
 class Bestenlistendialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Bestenlistendialog(const QString& punkte, QWidget* parent = nullptr);
+    explicit Bestenlistendialog(std::uint64_t punkte, QWidget* parent = nullptr);
 
     // Stores the new entry as "&OK" would, with the name typed so far, even
     // before the list has been read, and asks the player nothing: the program
@@ -58,7 +58,7 @@ private:
     void SchliesseZeile();
 
     Bestenliste liste;
-    std::uint64_t punktzahl = 0;
+    const std::uint64_t punktzahl;
     std::optional<std::size_t> neueZeile;
     // Until the list has been read, the buttons have no list to act on: a key
     // the player pressed as the game ended must not confirm an unseen list.
@@ -70,8 +70,6 @@ private:
     std::optional<std::size_t> gespeicherterRang;
 
     QLabel* Aufforderung;
-    // Hidden; carries the score text handed in by the caller.
-    QLabel* Punkte;
     QPushButton* Command1;
     std::array<QLineEdit*, Bestenliste::Raenge> namen;
     std::array<QLabel*, Bestenliste::Raenge> laengen;

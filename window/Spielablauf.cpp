@@ -104,7 +104,7 @@ void Spielablauf::ZeigeBestenliste()
 {
     if (!MenueIn(phase).bestenliste)
         return;
-    Bestenlistendialog dialog(QString::fromStdString(Laengentext(0)), ansicht.window());
+    Bestenlistendialog dialog(0, ansicht.window());
     ZeigeModal([&dialog] { dialog.exec(); });
     emit BestenlisteGeschlossen();
 }
@@ -185,7 +185,7 @@ void Spielablauf::Spielende()
         Wechsle(std::exchange(frischesBrettImSpielende, false) ? Spielphase::Bereit : Spielphase::Beendet);
     });
     // Made before pending events run: a logout among them keeps the score.
-    Bestenlistendialog dialog(QString::fromStdString(Laengentext(punkte)), ansicht.window());
+    Bestenlistendialog dialog(punkte, ansicht.window());
     offeneListe = &dialog;
     VerarbeiteAnstehendeEreignisse();
     VerarbeiteAnstehendeEreignisse();

@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <latch>
 #include <memory>
 #include <optional>
@@ -162,7 +163,7 @@ private slots:
 
     void rangfolge_data()
     {
-        QTest::addColumn<QString>("punkte");
+        QTest::addColumn<quint64>("punkte");
         QTest::addColumn<QString>("name");
         QTest::addColumn<Abschluss>("abschluss");
         QTest::addColumn<int>("rang");
@@ -170,25 +171,25 @@ private slots:
 
         const Bestenliste& voll = speicher::voll;
         const Bestenliste fritz({{{"Anna", "9"}, {"Fritz", "8"}, {"Bert", "7"}, {"Cleo", "5"}, {"Dora", "3"}}});
-        QTest::newRow("OK") << "8" << "Fritz" << Abschluss::OK << 2 << fritz;
-        QTest::newRow("Enter") << "8" << "Fritz" << Abschluss::Enter << 2 << fritz;
-        QTest::newRow("Abbruch") << "8" << "Fritz" << Abschluss::Abbruch << 2 << voll;
-        QTest::newRow("Esc") << "8" << "Fritz" << Abschluss::Esc << 2 << voll;
-        QTest::newRow("Schließfeld") << "8" << "Fritz" << Abschluss::Schliessen << 2 << voll;
+        QTest::newRow("OK") << quint64{8} << "Fritz" << Abschluss::OK << 2 << fritz;
+        QTest::newRow("Enter") << quint64{8} << "Fritz" << Abschluss::Enter << 2 << fritz;
+        QTest::newRow("Abbruch") << quint64{8} << "Fritz" << Abschluss::Abbruch << 2 << voll;
+        QTest::newRow("Esc") << quint64{8} << "Fritz" << Abschluss::Esc << 2 << voll;
+        QTest::newRow("Schließfeld") << quint64{8} << "Fritz" << Abschluss::Schliessen << 2 << voll;
         QTest::newRow("ohne Namen")
-            << "4" << "" << Abschluss::OK << 4
+            << quint64{4} << "" << Abschluss::OK << 4
             << Bestenliste({{{"Anna", "9"}, {"Bert", "7"}, {"Cleo", "5"}, {"", "4"}, {"Dora", "3"}}});
-        QTest::newRow("führende Null, Buchstaben aller Ebenen")
-            << "08" << "Jörg Ünal 😀" << Abschluss::OK << 2
+        QTest::newRow("Buchstaben aller Ebenen")
+            << quint64{8} << "Jörg Ünal 😀" << Abschluss::OK << 2
             << Bestenliste({{{"Anna", "9"}, {"Jörg Ünal 😀", "8"}, {"Bert", "7"}, {"Cleo", "5"}, {"Dora", "3"}}});
-        QTest::newRow("aus dem Menü ändert nichts") << "0" << "" << Abschluss::OK << 0 << voll;
+        QTest::newRow("aus dem Menü ändert nichts") << quint64{0} << "" << Abschluss::OK << 0 << voll;
     }
 
     // Only the row of the new entry opens, light grey and with the focus; the
     // others read like labels and show the beginning of their names.
     void rangfolge()
     {
-        QFETCH(QString, punkte);
+        QFETCH(quint64, punkte);
         QFETCH(QString, name);
         QFETCH(Abschluss, abschluss);
         QFETCH(int, rang);
@@ -221,26 +222,29 @@ private slots:
 
     void titel_data()
     {
-        QTest::addColumn<QString>("punkte");
+        QTest::addColumn<quint64>("punkte");
         QTest::addColumn<Bestenliste>("vorher");
         QTest::addColumn<QString>("aufforderung");
         QTest::newRow("acht, Rang 2")
-            << "8" << speicher::voll
+            << quint64{8} << speicher::voll
             << "Ihre Schlange wurde 8 Meter lang und kommt auf Rang 2. Bitte geben Sie Ihren Namen ein und "
                "drücken Sie die Eingabetaste.";
         QTest::newRow("eins, zu kurz")
-            << "1" << speicher::voll
+            << quint64{1} << speicher::voll
             << "Ihre Schlange wurde 1 Meter lang. Das reicht diesmal nicht für die Bestenliste.";
-        QTest::newRow("null") << "0" << Bestenliste{} << "Die fünf längsten Schlangen.";
-        QTest::newRow("ohne Zahl") << "Point" << Bestenliste{} << "Die fünf längsten Schlangen.";
+        QTest::newRow("null") << quint64{0} << Bestenliste{} << "Die fünf längsten Schlangen.";
+        QTest::newRow("größte Zahl")
+            << std::numeric_limits<quint64>::max() << speicher::voll
+            << "Ihre Schlange wurde 18446744073709551615 Meter lang und kommt auf Rang 1. Bitte geben Sie Ihren "
+               "Namen ein und drücken Sie die Eingabetaste.";
     }
 
-    // The score reaches the dialog as text in its hidden label, as the main
-    // window hands it over. The dialog has a title of its own and says in
-    // words what it is open for; the new row's field says it too.
+    // The dialog has a title of its own and says in words what it is open
+    // for, whatever the size of the score it was handed; the new row's field
+    // says it too.
     void titel()
     {
-        QFETCH(QString, punkte);
+        QFETCH(quint64, punkte);
         QFETCH(Bestenliste, vorher);
         QFETCH(QString, aufforderung);
         speicher::Speichere(vorher);
@@ -250,9 +254,6 @@ private slots:
         QCOMPARE(Teil<QLabel>(dialog, "Aufforderung")->text(), aufforderung);
         if (auto* feld = qobject_cast<QLineEdit*>(dialog.focusWidget()))
             QCOMPARE(feld->accessibleDescription(), aufforderung);
-        const auto* label = Teil<QLabel>(dialog, "Punkte");
-        QCOMPARE(label->text(), punkte);
-        QVERIFY(!label->isVisible());
     }
 
     void loeschen_data()
@@ -272,7 +273,7 @@ private slots:
         QFETCH(QMessageBox::StandardButton, antwort);
         QFETCH(Bestenliste, nachher);
         speicher::Speichere(speicher::voll);
-        Bestenlistendialog dialog("6");
+        Bestenlistendialog dialog(6);
         Zeige(dialog);
 
         const Meldung frage = BeantworteMeldung(antwort, [&] { Knopf(dialog, 3)->click(); });
@@ -317,7 +318,7 @@ private slots:
         QFETCH(QString, punkte);
         const Bestenliste vorher({{{name, laenge}, {"Bert", "1"}, {"", "0"}, {"", "0"}, {"", "0"}}});
         speicher::Speichere(vorher);
-        Bestenlistendialog dialog(punkte);
+        Bestenlistendialog dialog(punkte.toULongLong());
         Zeige(dialog);
         QTest::mouseClick(Knopf(dialog, 1), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
@@ -344,7 +345,7 @@ private slots:
     {
         QFETCH(QString, zeichen);
         QFETCH(bool, eingefuegt);
-        Bestenlistendialog dialog("7");
+        Bestenlistendialog dialog(7);
         Zeige(dialog);
         QLineEdit* eingabe = Namensfeld(dialog, 1);
         if (eingefuegt)
@@ -371,7 +372,7 @@ private slots:
         {
             speicher::OhneRootVorrecht wieEinSpieler;
 
-            Bestenlistendialog dialog("7");
+            Bestenlistendialog dialog(7);
             const Meldung lesen = BeantworteMeldung(QMessageBox::Ok, [&] { Zeige(dialog); });
             QCOMPARE(lesen.titel, "Wuxo");
             QCOMPARE(lesen.symbol, QMessageBox::Warning);
@@ -398,7 +399,7 @@ private slots:
         hindernis.close();
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner->filePath("datei/config")));
 
-        Bestenlistendialog dialog("7");
+        Bestenlistendialog dialog(7);
         Zeige(dialog);
         Tippe(Namensfeld(dialog, 1), "Eva");
         const Meldung warnung = BeantworteMeldung(QMessageBox::Ok, [&] { Knopf(dialog, 1)->click(); });
@@ -417,7 +418,7 @@ private slots:
     void tasteVorDemLesen()
     {
         speicher::Speichere(speicher::voll);
-        Bestenlistendialog dialog("8");
+        Bestenlistendialog dialog(8);
         const QList<Meldung> meldungen = BeantworteMeldungen(QMessageBox::Ok, [&] {
             dialog.show();
             QCoreApplication::postEvent(&dialog, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
@@ -461,7 +462,7 @@ private slots:
         QFETCH(QString, meldung);
         QFETCH(Bestenliste, nachher);
         speicher::Speichere(speicher::voll);
-        Bestenlistendialog dialog("6");
+        Bestenlistendialog dialog(6);
         Zeige(dialog);
         Tippe(Namensfeld(dialog, 3), "Gus");
         speicher::Speichere(inzwischen);
@@ -515,7 +516,7 @@ private slots:
         QFETCH(Bestenliste, inzwischen);
         QFETCH(Bestenliste, nachher);
         speicher::Speichere(speicher::voll);
-        Bestenlistendialog dialog(punkte);
+        Bestenlistendialog dialog(punkte.toULongLong());
         const auto bewahre = [&dialog] { dialog.Bewahre(); };
         const auto tippe = [&] {
             if (!name.isEmpty())
@@ -567,7 +568,7 @@ private slots:
     void bewahrtDenEintragNachDerSperreEinerAnderenKopie()
     {
         speicher::Speichere(speicher::voll);
-        Bestenlistendialog dialog("8");
+        Bestenlistendialog dialog(8);
         Zeige(dialog);
         Tippe(dialog.focusWidget(), "Fritz");
         std::latch gesperrt(1);
@@ -590,7 +591,7 @@ private slots:
         QPixmap bild(16, 16);
         bild.fill(Qt::green);
         hauptfenster.setWindowIcon(QIcon(bild));
-        Bestenlistendialog dialog("0", &hauptfenster);
+        Bestenlistendialog dialog(0, &hauptfenster);
         QCOMPARE(dialog.windowIcon().pixmap(16).toImage(), hauptfenster.windowIcon().pixmap(16).toImage());
     }
 };

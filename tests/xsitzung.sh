@@ -158,3 +158,19 @@ miss_fenster() {
   local fenster=$1; shift
   import -window "$fenster" "$arbeit/fenster.png" && convert "$arbeit/fenster.png" "$@" info:
 }
+
+# A picture of the board, the part $brett ("BREITExHÖHE+X+Y") of the window
+# $fenster, kept as $arbeit/$1.ppm; `bewegt $1` compares it with the board
+# now.
+merke_brett() { import -window "$fenster" -crop "$brett" "$arbeit/$1.ppm"; }
+bewegt() {
+  import -window "$fenster" -crop "$brett" "$arbeit/jetzt.ppm"
+  ! cmp -s "$arbeit/$1.ppm" "$arbeit/jetzt.ppm"
+}
+# The board stands still for a whole second: two pictures a second apart
+# are the same.
+steht() {
+  merke_brett vorher
+  sleep 1
+  ! bewegt vorher
+}

@@ -22,21 +22,6 @@ lage() {
 hauptfenster() { fenster_der_art NORMAL | head -1; }
 hat_hauptfenster() { [ -n "$(hauptfenster)" ]; }
 
-# A picture of the board, kept as $arbeit/$1.ppm; `bewegt $1` compares it
-# with the board now.
-merke_brett() { import -window "$fenster" -crop "$brett" "$arbeit/$1.ppm"; }
-bewegt() {
-  import -window "$fenster" -crop "$brett" "$arbeit/jetzt.ppm"
-  ! cmp -s "$arbeit/$1.ppm" "$arbeit/jetzt.ppm"
-}
-# The board stands still for a whole second: two pictures a second apart
-# are the same.
-steht() {
-  merke_brett vorher
-  sleep 1
-  ! bewegt vorher
-}
-
 starte_xvfb 3840x2160x24
 starte_programm "$programm"
 warte 20 hat_hauptfenster || fehler "no main window after the start"

@@ -44,8 +44,10 @@ warte 10 unsichtbar || fehler "the window manager does not minimize the window"
 while [ $(($(date +%s%3N) - weg_ms)) -lt 1200 ]; do sleep 0.1; done
 xdotool windowactivate --sync "$fenster"
 warte 10 bash -c "! xwininfo -id $fenster | grep -q IsUnMapped" || fehler "the window does not come back"
+# The board is drawn again once the window is back, and then stands; a game
+# that ran on would have crashed by then, and its list would be open.
+warte 10 steht || fehler "the game goes on by itself when the window comes back"
 [ -z "$(fenster_der_art DIALOG)" ] || fehler "the game ran on to its end while the window was minimized"
-steht || fehler "the game goes on by itself when the window comes back"
 xdotool key F3
 merke_brett angehalten
 warte 10 bewegt angehalten || fehler "F3 does not continue the paused game"

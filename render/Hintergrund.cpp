@@ -50,13 +50,25 @@ Stuetzstelle Stuetze(int i, int ganz, int quelle)
     return {vorne, vorne + 1, static_cast<std::uint32_t>(lage & 255)};
 }
 
-// `a` blended with `gewicht` 256ths of `b`, two channels at a time.
-QRgb Mische(QRgb a, QRgb b, std::uint32_t gewicht)
+// A colour with each channel in 16 bits of its own, blue lowest: one product
+// weighs all three at once, none spilling into the next, so blending costs
+// two multiplications a pixel and gives the same bytes as channel by channel.
+using Breit = std::uint64_t;
+
+Breit Verbreitere(QRgb farbe)
 {
-    const std::uint32_t rest = 256 - gewicht;
-    const std::uint32_t rotBlau = (((a & 0xff00ff) * rest + (b & 0xff00ff) * gewicht) >> 8) & 0xff00ff;
-    const std::uint32_t gruen = (((a & 0x00ff00) * rest + (b & 0x00ff00) * gewicht) >> 8) & 0x00ff00;
-    return 0xff000000 | rotBlau | gruen;
+    return (farbe & 0xff) | (Breit{farbe & 0xff00} << 8) | (Breit{farbe & 0xff0000} << 16);
+}
+
+QRgb Verenge(Breit farbe)
+{
+    return 0xff000000 | static_cast<QRgb>((farbe & 0xff) | ((farbe >> 8) & 0xff00) | ((farbe >> 16) & 0xff0000));
+}
+
+// `a` blended with `gewicht` 256ths of `b`, each channel rounded down.
+Breit Mische(Breit a, Breit b, std::uint32_t gewicht)
+{
+    return ((a * (256 - gewicht) + b * gewicht) >> 8) & 0x00ff'00ff'00ff;
 }
 
 } // namespace
@@ -131,10 +143,11 @@ QImage Hintergrund::Vergroesserung(QSize ganz, const QRect& teil)
     QImage bild(teil.size(), QImage::Format_RGB32);
     if (bild.isNull())
         return {};
-    std::array<QRgb, 256> farben{};
+    std::array<Breit, 256> farben{};
     if (geladen.format() == QImage::Format_Indexed8) {
         const QList<QRgb> tabelle = geladen.colorTable();
-        std::copy_n(tabelle.begin(), std::min<qsizetype>(tabelle.size(), farben.size()), farben.begin());
+        for (std::size_t i = 0; i < farben.size() && i < static_cast<std::size_t>(tabelle.size()); ++i)
+            farben[i] = Verbreitere(tabelle[static_cast<qsizetype>(i)]);
     }
     std::vector<Stuetzstelle> spalten(static_cast<std::size_t>(teil.width()));
     for (int x = 0; x < teil.width(); ++x)
@@ -142,7 +155,7 @@ QImage Hintergrund::Vergroesserung(QSize ganz, const QRect& teil)
     const int links = spalten.front().vorne;
     // Each row of the picture is first blended with the next one down for
     // the row being made, then across.
-    std::vector<QRgb> gemischt(static_cast<std::size_t>(spalten.back().hinten - links + 1));
+    std::vector<Breit> gemischt(static_cast<std::size_t>(spalten.back().hinten - links + 1));
     for (int y = 0; y < teil.height(); ++y) {
         const Stuetzstelle zeile = Stuetze(teil.top() + y, ganz.height(), geladen.height());
         if (geladen.format() == QImage::Format_Indexed8) {
@@ -154,30 +167,35 @@ QImage Hintergrund::Vergroesserung(QSize ganz, const QRect& teil)
             const auto* oben = reinterpret_cast<const QRgb*>(geladen.constScanLine(zeile.vorne)) + links;
             const auto* unten = reinterpret_cast<const QRgb*>(geladen.constScanLine(zeile.hinten)) + links;
             for (std::size_t i = 0; i < gemischt.size(); ++i)
-                gemischt[i] = Mische(oben[i], unten[i], zeile.gewicht);
+                gemischt[i] = Mische(Verbreitere(oben[i]), Verbreitere(unten[i]), zeile.gewicht);
         }
         auto* ziel = reinterpret_cast<QRgb*>(bild.scanLine(y));
         for (const Stuetzstelle& spalte : spalten)
-            *ziel++ = Mische(gemischt[static_cast<std::size_t>(spalte.vorne - links)],
-                             gemischt[static_cast<std::size_t>(spalte.hinten - links)], spalte.gewicht);
+            *ziel++ = Verenge(Mische(gemischt[static_cast<std::size_t>(spalte.vorne - links)],
+                                     gemischt[static_cast<std::size_t>(spalte.hinten - links)], spalte.gewicht));
     }
     return bild;
 }
 
-const QImage* Hintergrund::VergroessertesStueck(QSize ganz, QPoint stueck)
+const QImage* Hintergrund::VergroessertesStueck(QSize ganz, const QRect& stueck)
 {
     if (ganz != stueckGanz) {
         stuecke.clear();
         stueckGanz = ganz;
     }
-    const quint64 schluessel = (quint64{static_cast<quint32>(stueck.y())} << 32) | static_cast<quint32>(stueck.x());
+    const QRect teil = stueck.intersected(QRect(QPoint(), ganz));
+    const auto Paar = [](int a, int b) { return (quint64{static_cast<quint32>(a)} << 32) | static_cast<quint32>(b); };
+    const std::pair schluessel{Paar(teil.left(), teil.top()), Paar(teil.width(), teil.height())};
     if (const QImage* gemacht = stuecke.object(schluessel))
         return gemacht;
-    const QRect teil = QRect(stueck * Stueckmass, QSize(Stueckmass, Stueckmass)).intersected(QRect(QPoint(), ganz));
     QImage bild = Vergroesserung(ganz, teil);
     if (bild.isNull())
         return nullptr;
     const auto kosten = std::max<qsizetype>(1, bild.sizeInBytes() / 1024);
+    if (kosten > stuecke.maxCost()) {
+        uebergross = std::move(bild);
+        return &uebergross;
+    }
     stuecke.insert(schluessel, new QImage(std::move(bild)), kosten);
     return stuecke.object(schluessel);
 }

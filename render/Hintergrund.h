@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace wuxo {
@@ -43,14 +44,11 @@ public:
     // times fit together exactly. Null when no picture can be read.
     QImage Vergroesserung(QSize ganz, const QRect& teil);
 
-    // The side of the squares the enlargement is kept in.
-    static constexpr int Stueckmass = 128;
-
-    // The square in column `stueck.x()` and row `stueck.y()` of the picture
-    // enlarged to `ganz`, cut at its edges; null when no picture can be read.
-    // The squares last asked for are kept, so a tick that shows a few cells
-    // anew enlarges nothing again. The pointer holds until the next call.
-    const QImage* VergroessertesStueck(QSize ganz, QPoint stueck);
+    // The piece `stueck` of the picture enlarged to `ganz`, cut at its
+    // edges; null when no picture can be read. The pieces last asked for
+    // are kept, so a tick that shows a few cells anew, each a piece of its
+    // own, enlarges nothing again. The pointer holds until the next call.
+    const QImage* VergroessertesStueck(QSize ganz, const QRect& stueck);
 
 private:
     struct Fassung {
@@ -70,10 +68,12 @@ private:
     // decodes nothing.
     QString geladenerPfad;
     QImage geladen;
-    // Squares of the enlargement to `stueckGanz`, by column and row, costed
-    // in KiB: 32 MiB hold a few hundred, the cells of many ticks.
+    // Pieces of the enlargement to `stueckGanz`, by place and size, costed
+    // in KiB: 32 MiB hold a few hundred cells, those of many ticks.
     QSize stueckGanz;
-    QCache<quint64, QImage> stuecke{32 * 1024};
+    QCache<std::pair<quint64, quint64>, QImage> stuecke{32 * 1024};
+    // A piece larger than all of them together, kept until the next call.
+    QImage uebergross;
 };
 
 } // namespace wuxo

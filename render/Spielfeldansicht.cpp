@@ -129,6 +129,13 @@ void Spielfeldansicht::ZeichneHintergrund()
     raster.zeilen = zustand.AnzahlZeilen;
     raster.kantenX = Kanten(raster.spalten, raster.zellBreite);
     raster.kantenY = Kanten(raster.zeilen, raster.zellHoehe);
+    const auto bisZumRand = [](std::vector<int> kanten, int rand) {
+        std::erase_if(kanten, [rand](int kante) { return kante >= rand; });
+        kanten.push_back(rand);
+        return kanten;
+    };
+    raster.grundKantenX = bisZumRand(raster.kantenX, grundGroesse.width());
+    raster.grundKantenY = bisZumRand(raster.kantenY, grundGroesse.height());
     const auto zellen = static_cast<std::size_t>(std::max(raster.spalten + 1, 0) * std::max(raster.zeilen + 1, 0));
     schichten.resize(zellen);
     // Cleared rather than replaced, each cell keeps its room for tiles.
@@ -290,16 +297,31 @@ void Spielfeldansicht::LegeGrund(QPainter& maler, const QRect& grund)
         maler.drawImage(grund.topLeft(), Scalepic, grund);
         return;
     }
-    // Enlarged square by square, the background costs a few hundred squares
-    // of memory, however large the window, and the cells a tick shows anew
-    // find theirs made.
-    constexpr int Mass = Hintergrund::Stueckmass;
-    for (int zeile = grund.top() / Mass; zeile <= grund.bottom() / Mass; ++zeile) {
-        for (int spalte = grund.left() / Mass; spalte <= grund.right() / Mass; ++spalte) {
-            const QPoint ecke(spalte * Mass, zeile * Mass);
-            const QRect teil = QRect(ecke, QSize(Mass, Mass)).intersected(grund);
-            if (const QImage* stueck = HinterG.VergroessertesStueck(grundGroesse, {spalte, zeile}))
-                maler.drawImage(teil.topLeft(), *stueck, teil.translated(-ecke));
+    // Enlarged piece by piece, the background costs a few hundred cells of
+    // memory however large the window. Each cell is a piece, so the cells a
+    // tick shows anew are enlarged once each and found made when shown
+    // again; a piece asked for only in part (the edge of an exposed area, a
+    // rounding's pixel at a fractional scale) is made for that part alone.
+    const auto kante = [](const std::vector<int>& kanten, int i) { return kanten[static_cast<std::size_t>(i)]; };
+    const std::vector<int>& spalten = raster.grundKantenX;
+    const std::vector<int>& zeilen = raster.grundKantenY;
+    const auto [ersteSpalte, letzteSpalte] = Zellen(grund.left(), grund.right(), spalten);
+    const auto [ersteZeile, letzteZeile] = Zellen(grund.top(), grund.bottom(), zeilen);
+    for (int y = ersteZeile; y <= letzteZeile; ++y) {
+        for (int x = ersteSpalte; x <= letzteSpalte; ++x) {
+            const QRect stueck(QPoint(kante(spalten, x), kante(zeilen, y)),
+                               QPoint(kante(spalten, x + 1) - 1, kante(zeilen, y + 1) - 1));
+            const QRect teil = stueck.intersected(grund);
+            if (teil.isEmpty())
+                continue;
+            QImage einzeln;
+            const QImage* bild = &einzeln;
+            if (teil == stueck)
+                bild = HinterG.VergroessertesStueck(grundGroesse, stueck);
+            else
+                einzeln = HinterG.Vergroesserung(grundGroesse, teil);
+            if (bild && !bild->isNull())
+                maler.drawImage(teil.topLeft(), *bild);
             else
                 maler.fillRect(teil, palette().window());
         }

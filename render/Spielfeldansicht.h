@@ -85,6 +85,10 @@ private:
         // Where each cell begins in device pixels, and where the last ends.
         std::vector<int> kantenX;
         std::vector<int> kantenY;
+        // The same cut at the client area's edge, which may also lie beyond
+        // the last cell: the pieces an enlarged background is made in.
+        std::vector<int> grundKantenX;
+        std::vector<int> grundKantenY;
     };
 
     bool Minimiert() const;

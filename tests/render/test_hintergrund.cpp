@@ -107,20 +107,19 @@ private slots:
         QCOMPARE(hintergrund.Vergroesserung(ganz, teil), amStueck.copy(teil));
     }
 
-    // The kept squares are the enlargement's own pixels, cut at its far
+    // The kept pieces are the enlargement's own pixels, cut at its far
     // edges, and stay right when the size they were made for changes.
     void StueckeSindTeileDerVergroesserung()
     {
         Hintergrund hintergrund(InOrdner(Bilderordner));
-        constexpr int Mass = Hintergrund::Stueckmass;
         for (const QSize ganz : {QSize(4801, 2701), QSize(5760, 3240), QSize(4801, 2701)}) {
             QVERIFY(hintergrund.Vergroessert(ganz));
-            const QPoint letztes((ganz.width() - 1) / Mass, (ganz.height() - 1) / Mass);
-            for (const QPoint stueck : {QPoint(0, 0), QPoint(7, 3), letztes, QPoint(7, 3)}) {
-                const QRect teil = QRect(stueck * Mass, QSize(Mass, Mass)).intersected(QRect(QPoint(), ganz));
+            const QRect letzte(ganz.width() - 50, ganz.height() - 40, 80, 80);
+            for (const QRect stueck : {QRect(0, 0, 83, 66), QRect(2877, 1333, 83, 66), letzte, QRect(2877, 1333, 83, 66),
+                                       QRect(2877, 1333, 84, 65)}) {
                 const QImage* gemacht = hintergrund.VergroessertesStueck(ganz, stueck);
                 QVERIFY(gemacht);
-                QCOMPARE(*gemacht, hintergrund.Vergroesserung(ganz, teil));
+                QCOMPARE(*gemacht, hintergrund.Vergroesserung(ganz, stueck.intersected(QRect(QPoint(), ganz))));
             }
         }
     }

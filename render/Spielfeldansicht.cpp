@@ -365,12 +365,13 @@ void Spielfeldansicht::paintEvent(QPaintEvent* ereignis)
     const QPointF ort = QPointF(mapTo(window(), QPoint(0, 0))) * pixelProPixel;
     const QPoint eck(qRound(ort.x()), qRound(ort.y()));
     // Qt moves the painter by the place in logical pixels and then scales:
-    // this undoes both and moves by the place in device pixels instead.
-    QTransform geraetepixel;
-    geraetepixel.translate(-ort.x() / pixelProPixel, -ort.y() / pixelProPixel);
-    geraetepixel.scale(1 / pixelProPixel, 1 / pixelProPixel);
-    geraetepixel.translate(eck.x(), eck.y());
-    maler.setWorldTransform(geraetepixel);
+    // this undoes both and moves by the place in device pixels instead. The
+    // move is the small difference of the two places, so Qt's product lands
+    // on whole device pixels exactly: a hair beyond one (48 × 0.4 − 19 is
+    // not 0.2 in floating point), and Qt passes over an image whose first
+    // row or column is the last one a paint may reach, leaving it unshown.
+    const QPointF versatz = (QPointF(eck) - ort) / pixelProPixel;
+    maler.setWorldTransform(QTransform(1 / pixelProPixel, 0, 0, 1 / pixelProPixel, versatz.x(), versatz.y()));
 
     // Exactly the device pixels Qt lets the painter reach, as it rounded
     // the region; where it does not tell, a pixel more on each side of the

@@ -277,6 +277,11 @@ private slots:
             QTest::addRow("%s, 777 x 555", name) << QString::fromLatin1(stufe) << QSize(777, 555);
             QTest::addRow("%s, 1920 x 1080", name) << QString::fromLatin1(stufe) << QSize(1920, 1080);
         }
+        // The board of the first window on a screen of 800 x 600 at a scale
+        // of 2.5: cells of 6 device pixels, the board's corner half a device
+        // pixel below a logical one, where a tile whose first row was the
+        // last a tick repainted went unshown.
+        QTest::addRow("expert, 165 x 119") << QStringLiteral("Profi") << QSize(165, 119);
     }
 
     void JederTickZeigtDenNeuaufbau()

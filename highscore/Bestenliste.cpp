@@ -32,6 +32,20 @@ void Bestenliste::Benenne(std::size_t zeile, const QString& name)
     eintraege[zeile].Name = name;
 }
 
+void Bestenliste::VerknuepfeAufzeichnung(std::size_t zeile, const QString& datei)
+{
+    eintraege[zeile].Aufzeichnung = datei;
+}
+
+QStringList Bestenliste::Aufzeichnungen() const
+{
+    QStringList dateien;
+    for (const Eintrag& eintrag : eintraege)
+        if (!eintrag.Aufzeichnung.isEmpty())
+            dateien.append(eintrag.Aufzeichnung);
+    return dateien;
+}
+
 void Bestenliste::Sortiere()
 {
     std::stable_sort(eintraege.begin(), eintraege.end(), [](const Eintrag& oben, const Eintrag& unten) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
@@ -19,6 +20,8 @@ namespace wuxo {
 struct Eintrag {
     QString Name;
     QString Laenge = QStringLiteral("0");
+    // The file name of the game's replay, if it has one.
+    QString Aufzeichnung = {};
 
     bool operator==(const Eintrag&) const = default;
 };
@@ -43,6 +46,9 @@ public:
     std::optional<std::size_t> TrageEin(std::uint64_t punkte);
 
     void Benenne(std::size_t zeile, const QString& name);
+    void VerknuepfeAufzeichnung(std::size_t zeile, const QString& datei);
+    // The replays the entries name.
+    QStringList Aufzeichnungen() const;
 
     // Best first; rows of equal length keep their order. A list edited by
     // hand may come in any order, and ranking needs the best at the top.

@@ -5,6 +5,7 @@
 #include "highscore/Bestenlistendialog.h"
 
 #include "game/Spielzustand.h"
+#include "highscore/Aufzeichnungsablage.h"
 #include "highscore/Zahlwert.h"
 #include "highscore/Zeichengrenze.h"
 
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -209,6 +211,11 @@ Bestenlistendialog::Bestenlistendialog(std::uint64_t punkte, QWidget* parent)
             &QDialog::reject);
     connect(NeuerKnopf(this, QStringLiteral("Command3"), tr("&Löschen"), 5400), &QPushButton::clicked, this,
             &Bestenlistendialog::Loesche);
+    // Left of the other buttons: a replay is watched from the list shown,
+    // chosen from the entries that have one.
+    Command4 = NeuerKnopf(this, QStringLiteral("Command4"), tr("An&sehen"), 240);
+    Command4->setMenu(new QMenu(Command4));
+    Command4->setEnabled(false);
 }
 
 // The frame of the table is drawn rather than made of four line widgets: it
@@ -242,6 +249,25 @@ void Bestenlistendialog::Aktiviere()
     if (neueZeile)
         OeffneZeile(*neueZeile);
     aktiviert = true;
+    BieteAnsehenAn();
+}
+
+// A new entry is named and stored first: watching leaves the dialog.
+void Bestenlistendialog::BieteAnsehenAn()
+{
+    QMenu* menue = Command4->menu();
+    menue->clear();
+    for (std::size_t zeile = 0; zeile < Bestenliste::Raenge; ++zeile) {
+        const Eintrag& eintrag = liste[zeile];
+        if (eintrag.Aufzeichnung.isEmpty())
+            continue;
+        const QString text = tr("%1. %2, %3 Meter").arg(QString::number(zeile + 1), eintrag.Name, eintrag.Laenge);
+        connect(menue->addAction(text), &QAction::triggered, this, [this, eintrag] {
+            zuSehen = Auswahl{Aufzeichnungsablage::Pfad(eintrag.Aufzeichnung), eintrag.Name, eintrag.Laenge};
+            done(Ansehen);
+        });
+    }
+    Command4->setEnabled(!neueZeile && !menue->isEmpty());
 }
 
 // What the dialog is open for, in words: a new entry to name, a length too
@@ -306,6 +332,7 @@ void Bestenlistendialog::TrageEinInDieFrischeListe(Bestenliste& frisch, std::opt
     // Before the list has been read the score has no row yet, nor a name.
     if (!aktiviert) {
         zeile = frisch.TrageEin(punktzahl);
+        LegeAufzeichnungAb(frisch, zeile);
         return;
     }
     if (!neueZeile)
@@ -323,6 +350,16 @@ void Bestenlistendialog::TrageEinInDieFrischeListe(Bestenliste& frisch, std::opt
     zeile = frisch.TrageEin(punktzahl);
     if (zeile)
         frisch.Benenne(*zeile, name);
+    LegeAufzeichnungAb(frisch, zeile);
+}
+
+// Runs under the list's lock, so the replay and the list are saved as one.
+void Bestenlistendialog::LegeAufzeichnungAb(Bestenliste& frisch, std::optional<std::size_t> zeile) const
+{
+    if (!zeile || !aufzeichnung)
+        return;
+    if (const auto datei = Aufzeichnungsablage::Lege(*aufzeichnung))
+        frisch.VerknuepfeAufzeichnung(*zeile, *datei);
 }
 
 std::optional<Speicherfehler> Bestenlistendialog::SpeichereEintrag(std::optional<std::size_t>& zeile) const
@@ -405,6 +442,7 @@ void Bestenlistendialog::Loesche()
     geloescht = true;
     LiesListe();
     ZeigeListe();
+    BieteAnsehenAn();
     Command1->setFocus();
 }
 

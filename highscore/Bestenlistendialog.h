@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "game/Aufzeichnung.h"
 #include "highscore/Bestenliste.h"
 #include "highscore/Bestenlistenspeicher.h"
 
@@ -32,6 +33,20 @@ class Bestenlistendialog : public QDialog {
 public:
     explicit Bestenlistendialog(std::uint64_t punkte, QWidget* parent = nullptr);
 
+    // The game's replay, kept with the new entry when it is stored.
+    void LegeAufzeichnungBei(const Aufzeichnung& aufzeichnung) { this->aufzeichnung = aufzeichnung; }
+
+    // The result of a dialog closed to watch an entry's replay.
+    static constexpr int Ansehen = 2;
+    struct Auswahl {
+        QString Pfad;
+        QString Name;
+        QString Laenge;
+    };
+    // The entry whose replay the player chose; set when the dialog ends
+    // with `Ansehen`.
+    const std::optional<Auswahl>& ZuSehen() const { return zuSehen; }
+
     // Stores the new entry as "&OK" would, with the name typed so far, even
     // before the list has been read, and asks the player nothing: the program
     // is about to end, or the desktop session. The entry is stored once; the
@@ -54,8 +69,10 @@ private:
     void Bestaetige();
     void Loesche();
     void TrageEinInDieFrischeListe(Bestenliste& frisch, std::optional<std::size_t>& zeile) const;
+    void LegeAufzeichnungAb(Bestenliste& frisch, std::optional<std::size_t> zeile) const;
     std::optional<Speicherfehler> SpeichereEintrag(std::optional<std::size_t>& zeile) const;
     void SchliesseZeile();
+    void BieteAnsehenAn();
 
     Bestenliste liste;
     const std::uint64_t punktzahl;
@@ -70,7 +87,11 @@ private:
     std::optional<std::size_t> gespeicherterRang;
 
     QLabel* Aufforderung;
+    std::optional<Aufzeichnung> aufzeichnung;
+    std::optional<Auswahl> zuSehen;
+
     QPushButton* Command1;
+    QPushButton* Command4;
     std::array<QLineEdit*, Bestenliste::Raenge> namen;
     std::array<QLabel*, Bestenliste::Raenge> laengen;
 };

@@ -71,7 +71,9 @@ std::optional<QByteArray> LiesDatendatei(const QString& Pfad, qint64 Hoechstgroe
     return std::nullopt;
 }
 
-std::variant<EigeneDatei, Lesefehler> LiesEigeneDatei(const QString& Pfad, qint64 Hoechstgroesse)
+namespace {
+
+std::variant<EigeneDatei, Lesefehler> LiesRegulaereDatei(const QString& Pfad, qint64 Hoechstgroesse, bool nurEigene)
 {
     const QByteArray pfad = QFile::encodeName(Pfad);
     // A descriptor that only names the file: following a link to a device
@@ -89,7 +91,7 @@ std::variant<EigeneDatei, Lesefehler> LiesEigeneDatei(const QString& Pfad, qint6
         return Lesefehler::Unlesbar;
     if (!S_ISREG(info.st_mode))
         return Lesefehler::KeineDatei;
-    if (info.st_uid != ::geteuid())
+    if (nurEigene && info.st_uid != ::geteuid())
         return Lesefehler::FremdeDatei;
     if (info.st_size > Hoechstgroesse)
         return Lesefehler::ZuGross;
@@ -104,6 +106,18 @@ std::variant<EigeneDatei, Lesefehler> LiesEigeneDatei(const QString& Pfad, qint6
     if (auto* fehler = std::get_if<Lesefehler>(&inhalt))
         return *fehler;
     return EigeneDatei{std::get<QByteArray>(std::move(inhalt)), {info.st_dev, info.st_ino, info.st_mode}};
+}
+
+} // namespace
+
+std::variant<EigeneDatei, Lesefehler> LiesEigeneDatei(const QString& Pfad, qint64 Hoechstgroesse)
+{
+    return LiesRegulaereDatei(Pfad, Hoechstgroesse, true);
+}
+
+std::variant<EigeneDatei, Lesefehler> LiesFremdeDatei(const QString& Pfad, qint64 Hoechstgroesse)
+{
+    return LiesRegulaereDatei(Pfad, Hoechstgroesse, false);
 }
 
 std::optional<Dateikennung> KennungVon(const QString& Pfad)

@@ -52,6 +52,9 @@ struct EigeneDatei {
 // program, and nothing else is ever opened for reading, so neither a device
 // nor a pipe behind a link is touched.
 std::variant<EigeneDatei, Lesefehler> LiesEigeneDatei(const QString& Pfad, qint64 Hoechstgroesse);
+// The same for a file anyone may have made, such as a replay handed on: it
+// is read whoever owns it.
+std::variant<EigeneDatei, Lesefehler> LiesFremdeDatei(const QString& Pfad, qint64 Hoechstgroesse);
 
 // The identity of what the path names now, following a final link; nothing
 // when there is nothing or something other than a regular file.

@@ -104,7 +104,8 @@ starte_xvfb() {
   # layout is in place before any program starts and reads the map.
   setxkbmap -layout de || fehler "setxkbmap does not set the German keyboard layout"
   export XDG_CONFIG_HOME="$arbeit/config" XDG_CACHE_HOME="$arbeit/cache" XDG_RUNTIME_DIR="$arbeit/runtime"
-  mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+  export XDG_DATA_HOME="$arbeit/data"
+  mkdir -m 700 -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME"
   # The program joins no desktop session the tests may be started from.
   unset QT_QPA_PLATFORM SESSION_MANAGER
 }

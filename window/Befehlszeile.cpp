@@ -4,6 +4,9 @@
 
 #include "window/Befehlszeile.h"
 
+#include "game/Wiedergabe.h"
+#include "highscore/Aufzeichnungsablage.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -11,23 +14,75 @@
 #include <cstdlib>
 
 namespace wuxo {
+namespace {
 
-void BeantworteBefehlszeile(const QCoreApplication& Anwendung)
+QString Text(const char* text)
+{
+    return QCoreApplication::translate("Befehlszeile", text);
+}
+
+[[noreturn]] void Scheitere(const QString& meldung)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(meldung));
+    std::exit(EXIT_FAILURE);
+}
+
+QString Stufenname(std::uint8_t stufe)
+{
+    switch (stufe) {
+    case 0: return Text("Anfänger");
+    case 1: return Text("Fortgeschrittener");
+    default: break;
+    }
+    return Text("Profi");
+}
+
+// Plays the replay again as fast as the rules run and tells the level and
+// the length on the last line; a file that cannot be played, or that the
+// rules of this version play differently, ends with the reason.
+[[noreturn]] void PruefeWiederholung(const QString& datei)
+{
+    const auto gelesen = Aufzeichnungsablage::Lies(datei);
+    if (const auto* fehler = std::get_if<Abspielfehler>(&gelesen))
+        Scheitere(QStringLiteral("%1: %2").arg(datei, Aufzeichnungsablage::Grund(*fehler)));
+    const auto& aufzeichnung = std::get<Aufzeichnung>(gelesen);
+    const auto laenge = PruefeAufzeichnung(aufzeichnung);
+    if (!laenge)
+        Scheitere(Text("%1: Die Wiederholung stammt von Wuxo %2, dessen Regeln von diesen abweichen; ihre Länge "
+                       "lässt sich hier nicht nachspielen.")
+                      .arg(datei, QString::fromStdString(aufzeichnung.Programmversion)));
+    std::printf("%s\n", qPrintable(Text("%1, %2 Meter lang")
+                                       .arg(Stufenname(aufzeichnung.Stufe), QString::number(*laenge))));
+    std::exit(EXIT_SUCCESS);
+}
+
+} // namespace
+
+std::optional<QString> BeantworteBefehlszeile(const QCoreApplication& Anwendung)
 {
     QCommandLineParser befehlszeile;
-    befehlszeile.setApplicationDescription(QCoreApplication::translate(
-        "Befehlszeile", "Wuxo, ein Schlangenspiel. Ohne Optionen öffnet es sein Fenster."));
+    befehlszeile.setApplicationDescription(
+        Text("Wuxo, ein Schlangenspiel. Ohne Optionen öffnet es sein Fenster."));
     befehlszeile.addHelpOption();
     befehlszeile.addVersionOption();
+    const QCommandLineOption ansehen(QStringLiteral("replay"), Text("Zeigt die Wiederholung DATEI im Fenster."),
+                                     Text("DATEI"));
+    const QCommandLineOption pruefen(QStringLiteral("check-replay"),
+                                     Text("Spielt die Wiederholung DATEI ohne Fenster nach und nennt Spielstärke "
+                                          "und erreichte Länge."),
+                                     Text("DATEI"));
+    befehlszeile.addOption(ansehen);
+    befehlszeile.addOption(pruefen);
     befehlszeile.process(Anwendung);
 
     const QStringList argumente = befehlszeile.positionalArguments();
-    if (!argumente.isEmpty()) {
-        const QString meldung = QCoreApplication::translate("Befehlszeile", "Unbekanntes Argument „%1“.")
-                                    .arg(argumente.constFirst());
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(meldung));
-        std::exit(EXIT_FAILURE);
-    }
+    if (!argumente.isEmpty())
+        Scheitere(Text("Unbekanntes Argument „%1“.").arg(argumente.constFirst()));
+    if (befehlszeile.isSet(pruefen))
+        PruefeWiederholung(befehlszeile.value(pruefen));
+    if (befehlszeile.isSet(ansehen))
+        return befehlszeile.value(ansehen);
+    return std::nullopt;
 }
 
 } // namespace wuxo

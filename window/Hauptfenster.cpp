@@ -4,6 +4,8 @@
 
 #include "window/Hauptfenster.h"
 
+#include "game/Wiedergabe.h"
+#include "highscore/Aufzeichnungsablage.h"
 #include "highscore/Bestenlistenspeicher.h"
 #include "highscore/Laengentitel.h"
 #include "highscore/Zahlwert.h"
@@ -25,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -86,7 +89,10 @@ Hauptfenster::Hauptfenster(std::function<void()> beenden, Zufallsquelle zufall, 
     connect(&ablauf, &Spielablauf::LaengeGeaendert, this, &Hauptfenster::ZeigeLaenge);
     // The list may have changed in the dialog or in another copy of the game.
     connect(&ablauf, &Spielablauf::BestenlisteGeschlossen, this, Abgesichert([this] { LiesBeste(); }));
-    ZeigePhase(ablauf.Phase());
+    connect(&ablauf, &Spielablauf::WiederholungGeaendert, this, &Hauptfenster::ZeigePhase);
+    connect(&ablauf, &Spielablauf::WiederholungGewaehlt, this,
+            [this](const QString& datei, const QString& wessen) { SieheAn(datei, wessen); });
+    ZeigePhase();
 
     // "Sound" is offered while a sound server is reachable, with the player's
     // choice kept across the times it is not.
@@ -206,6 +212,27 @@ void Hauptfenster::changeEvent(QEvent* ereignis)
         FuehreAbgesichertAus([this] { ablauf.HalteAn(); });
 }
 
+// A replay that does not play to its recorded end here, made by rules that
+// differ, is not shown: the board would show another game.
+void Hauptfenster::SieheAn(const QString& datei, const QString& wessen)
+{
+    const auto gelesen = Aufzeichnungsablage::Lies(datei);
+    QString grund;
+    if (const auto* fehler = std::get_if<Abspielfehler>(&gelesen))
+        grund = Aufzeichnungsablage::Grund(*fehler);
+    else if (!PruefeAufzeichnung(std::get<Aufzeichnung>(gelesen)))
+        grund = tr("Sie stammt von Wuxo %1, dessen Regeln von diesen abweichen.")
+                    .arg(QString::fromStdString(std::get<Aufzeichnung>(gelesen).Programmversion));
+    if (!grund.isEmpty()) {
+        QMessageBox meldung(QMessageBox::Warning, Anwendungstitel,
+                            tr("Die Wiederholung %1 lässt sich nicht ansehen.").arg(datei), QMessageBox::Ok, this);
+        meldung.setInformativeText(grund);
+        ablauf.ZeigeModal([&meldung] { meldung.exec(); });
+        return;
+    }
+    ablauf.SieheAn(std::get<Aufzeichnung>(gelesen), wessen);
+}
+
 void Hauptfenster::LiesBeste()
 {
     statuszeile->SetzeBeste(Zahlwert(Bestenlistenspeicher::Lies().Liste[0].Laenge));
@@ -313,7 +340,18 @@ bool Hauptfenster::eventFilter(QObject* ziel, QEvent* ereignis)
     auto* widget = qobject_cast<QWidget*>(ziel);
     if (!widget || widget->window() != this || MenueHatDieTastatur())
         return false;
-    const auto code = VirtuellerTastencode(*static_cast<QKeyEvent*>(ereignis), tasten);
+    const auto& taste = *static_cast<QKeyEvent*>(ereignis);
+    // While a replay is on, Esc ends it and 1, 2 and 4 set its pace.
+    if (ablauf.GezeigteWiederholung()) {
+        switch (taste.key()) {
+        case Qt::Key_Escape: FuehreAbgesichertAus([this] { ablauf.BeendeWiederholung(); }); return true;
+        case Qt::Key_1: FuehreAbgesichertAus([this] { ablauf.SetzeTempo(1); }); return true;
+        case Qt::Key_2: FuehreAbgesichertAus([this] { ablauf.SetzeTempo(2); }); return true;
+        case Qt::Key_4: FuehreAbgesichertAus([this] { ablauf.SetzeTempo(4); }); return true;
+        default: break;
+        }
+    }
+    const auto code = VirtuellerTastencode(taste, tasten);
     if (!code)
         return false;
     // The bar gives the keyboard back as Esc would have it, so that Enter
@@ -328,9 +366,9 @@ bool Hauptfenster::eventFilter(QObject* ziel, QEvent* ereignis)
 
 // ---------------------------------------------------------------- what the session says
 
-void Hauptfenster::ZeigePhase(Spielphase phase)
+void Hauptfenster::ZeigePhase()
 {
-    const Menuestand menue = MenueIn(phase);
+    const Menuestand menue = ablauf.Menue();
     mm_Datei_Neues->setEnabled(menue.neuesSpiel);
     mm_Datei_Anhalten->setEnabled(menue.anhalten);
     mm_Datei_Anhalten->setText(menue.fortsetzen ? tr("&Spiel fortsetzen") : tr("&Spiel anhalten"));
@@ -357,15 +395,38 @@ void Hauptfenster::ZeigeSound()
 // The level, the length, and whether the game is paused or over: in the
 // status line, and for a screen reader in the board's description besides
 // its name.
+// Whose game is on the board, and how it goes.
+QString Hauptfenster::Wiederholungsstand(const Spielablauf::Wiederholung& wiederholung) const
+{
+    const QString wer = wiederholung.Wessen.isEmpty() ? tr("Wiederholung")
+                                                      : tr("Wiederholung von %1").arg(wiederholung.Wessen);
+    switch (ablauf.Phase()) {
+    case Spielphase::Angehalten: return tr("%1, angehalten (F3: weiter, Esc: Ende)").arg(wer);
+    case Spielphase::Spielende:
+    case Spielphase::Beendet: return tr("%1, zu Ende (Esc: zurück)").arg(wer);
+    case Spielphase::Bereit:
+    case Spielphase::Laeuft: break;
+    }
+    return tr("%1, %2× (1, 2, 4: Tempo, Esc: Ende)").arg(wer).arg(wiederholung.Tempo);
+}
+
 void Hauptfenster::ZeigeSpielstand()
 {
-    const QString stufe = stufeneintraege.at(&ablauf.Stufe())->iconText();
+    const auto wiederholung = ablauf.GezeigteWiederholung();
+    const QString stufe =
+        stufeneintraege.at(wiederholung ? wiederholung->Stufe : &ablauf.Stufe())->iconText();
     const int anzahl = static_cast<int>(std::min<std::uint64_t>(zustand.Laenge, INT_MAX));
     const QString lage = tr("%1, %2 Meter lang", "board: level, length", anzahl)
                              .arg(stufe, Text(Laengentext(zustand.Laenge)));
     statuszeile->SetzeStufe(stufe);
     statuszeile->SetzeLaenge(zustand.Laenge);
     QString hinweis;
+    if (wiederholung) {
+        hinweis = Wiederholungsstand(*wiederholung);
+        brett->setAccessibleDescription(tr("%1: %2", "board: replay, level and length").arg(hinweis, lage));
+        statuszeile->SetzeHinweis(hinweis);
+        return;
+    }
     switch (ablauf.Phase()) {
     case Spielphase::Spielende:
     case Spielphase::Beendet:

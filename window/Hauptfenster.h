@@ -45,6 +45,9 @@ public:
     static void BeendeSofort();
 
     const Spielzustand& Zustand() const { return zustand; }
+    // Watches the replay in `datei`, of the player `wessen` if the list names
+    // one; a file that cannot be watched is named in a message instead.
+    void SieheAn(const QString& datei, const QString& wessen = {});
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
@@ -64,10 +67,12 @@ private:
     void Bewahre();
     bool MenueHatDieTastatur() const;
     bool MenueleisteHatDieTastatur() const;
-    void ZeigePhase(Spielphase phase);
+    // The menu and the status line as the phase and the replay on say.
+    void ZeigePhase();
     void ZeigeLaenge(std::uint64_t Laenge);
     void ZeigeSound();
     void ZeigeSpielstand();
+    QString Wiederholungsstand(const Spielablauf::Wiederholung& wiederholung) const;
 
     std::function<void()> beenden;
     Spielzustand zustand;

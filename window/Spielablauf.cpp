@@ -4,10 +4,12 @@
 
 #include "window/Spielablauf.h"
 
+#include "game/Wiedergabe.h"
 #include "highscore/Bestenlistendialog.h"
 #include "render/Spielfeldansicht.h"
 #include "system/Abgesichert.h"
 #include "system/Klang.h"
+#include "window/Version.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -28,7 +30,7 @@ Spielablauf::Spielablauf(Spielzustand& zustand, Spielfeldansicht& ansicht, Klang
 {
     takt->setObjectName("Takt");
     takt->setTimerType(Qt::PreciseTimer);
-    connect(takt, &QTimer::timeout, this, Abgesichert([this] { spiel.Tick(); }));
+    connect(takt, &QTimer::timeout, this, Abgesichert([this] { Tick(); }));
     SchalteKlang();
 }
 
@@ -50,8 +52,37 @@ void Spielablauf::SchalteKlang()
     klang.Schalte(soundGewuenscht && (phase == Spielphase::Laeuft || phase == Spielphase::Angehalten));
 }
 
+void Spielablauf::Tick()
+{
+    if (!wiedergabe) {
+        spiel.Tick();
+        return;
+    }
+    wiedergabe->Tick();
+    // A replay whose game did not end on its last move ends all the same.
+    if (wiedergabe && wiedergabe->ZuEnde() && phase == Spielphase::Laeuft) {
+        takt->stop();
+        Wechsle(Spielphase::Beendet);
+    }
+}
+
+Menuestand Spielablauf::Menue() const
+{
+    Menuestand menue = MenueIn(phase);
+    if (wiedergabe)
+        menue.neuesSpiel = true;
+    return menue;
+}
+
 void Spielablauf::WaehleStufe(const Spielstaerke& neu)
 {
+    // A replay gives way to the level's board, ready to play.
+    if (wiedergabe) {
+        takt->stop();
+        wiedergabe.reset();
+        phase = Spielphase::Beendet;
+        emit WiederholungGeaendert();
+    }
     stufe = &neu;
     zustand.UebernimmStufe(neu);
     takt->setInterval(neu.TickIntervallMs);
@@ -64,13 +95,17 @@ void Spielablauf::WaehleStufe(const Spielstaerke& neu)
 
 void Spielablauf::NeuesSpiel()
 {
-    if (!MenueIn(phase).neuesSpiel)
+    if (!Menue().neuesSpiel)
         return;
+    BeendeWiederholung();
     takt->stop();
     Wechsle(Spielphase::Laeuft);
     // A board whose head ended off the grid is never played on: set it up.
     if (!spiel.FeldWeiterspielbar())
         spiel.InitSpielfeld();
+    aufzeichnung = Aufzeichnung{};
+    aufzeichnung.Programmversion = Version;
+    spiel.ZeichneAuf(aufzeichnung);
     takt->start();
 }
 
@@ -92,7 +127,12 @@ void Spielablauf::HalteAn()
     Wechsle(Spielphase::Angehalten);
 }
 
-void Spielablauf::Steuere(std::uint16_t Tastencode) { spiel.Steuere(Tastencode); }
+// No key steers a replay.
+void Spielablauf::Steuere(std::uint16_t Tastencode)
+{
+    if (!wiedergabe)
+        spiel.Steuere(Tastencode);
+}
 
 void Spielablauf::SchalteSound(bool an)
 {
@@ -107,6 +147,58 @@ void Spielablauf::ZeigeBestenliste()
     Bestenlistendialog dialog(0, ansicht.window());
     ZeigeModal([&dialog] { dialog.exec(); });
     emit BestenlisteGeschlossen();
+    SieheNachher(dialog);
+}
+
+// The list may have been closed to watch an entry's replay; it starts once
+// whatever opened the list has run to its end.
+void Spielablauf::SieheNachher(const Bestenlistendialog& dialog)
+{
+    if (const auto& auswahl = dialog.ZuSehen())
+        QMetaObject::invokeMethod(this, Abgesichert([this, auswahl = *auswahl] {
+                                      emit WiederholungGewaehlt(auswahl.Pfad, auswahl.Name);
+                                  }),
+                                  Qt::QueuedConnection);
+}
+
+void Spielablauf::SieheAn(const Aufzeichnung& gesehen, const QString& wer)
+{
+    if (phase == Spielphase::Spielende)
+        return;
+    takt->stop();
+    spiel.BeendeAufzeichnung();
+    rang.reset();
+    wiedergabe.reset();
+    wessen = wer;
+    gezeigteStufe = gesehen.Stufe;
+    wiedergabe = std::make_unique<Wiedergabe>(gesehen, zustand, static_cast<Fenster&>(*this));
+    tempo = 0;
+    SetzeTempo(1);
+    Wechsle(Spielphase::Laeuft);
+    takt->start();
+}
+
+void Spielablauf::SetzeTempo(int faktor)
+{
+    if (!wiedergabe || faktor == tempo)
+        return;
+    tempo = faktor;
+    takt->setInterval(Stufen[gezeigteStufe].TickIntervallMs / tempo);
+    emit WiederholungGeaendert();
+}
+
+void Spielablauf::BeendeWiederholung()
+{
+    if (wiedergabe)
+        WaehleStufe(*stufe);
+}
+
+std::optional<Spielablauf::Wiederholung> Spielablauf::GezeigteWiederholung() const
+{
+    static constexpr const Spielstaerke* stufen[] = {&Anfaenger, &Fortgeschrittener, &Profi};
+    if (!wiedergabe)
+        return std::nullopt;
+    return Wiederholung{wessen, stufen[gezeigteStufe], tempo};
 }
 
 // No tick runs behind a modal window; the game goes on as it was when it
@@ -178,6 +270,11 @@ void Spielablauf::Spielende()
     takt->stop();
     const std::uint64_t punkte = zustand.Laenge;
     SpieleKlang("ENDE.WAV");
+    // A replay never enters the list.
+    if (wiedergabe) {
+        Wechsle(Spielphase::Beendet);
+        return;
+    }
     frischesBrettImSpielende = false;
     Wechsle(Spielphase::Spielende);
     // However the sequence is left, the game is over and the next may start.
@@ -186,12 +283,15 @@ void Spielablauf::Spielende()
     });
     // Made before pending events run: a logout among them keeps the score.
     Bestenlistendialog dialog(punkte, ansicht.window());
+    if (aufzeichnung.Ticks > 0)
+        dialog.LegeAufzeichnungBei(aufzeichnung);
     offeneListe = &dialog;
     VerarbeiteAnstehendeEreignisse();
     VerarbeiteAnstehendeEreignisse();
     dialog.exec();
     rang = dialog.Rang();
     emit BestenlisteGeschlossen();
+    SieheNachher(dialog);
 }
 
 } // namespace wuxo

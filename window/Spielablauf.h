@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "game/Aufzeichnung.h"
 #include "game/Fenster.h"
 #include "game/Spiel.h"
 #include "game/Spielzustand.h"
@@ -12,10 +13,12 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,6 +29,7 @@ namespace wuxo {
 class Bestenlistendialog;
 class Klang;
 class Spielfeldansicht;
+class Wiedergabe;
 
 // The play session: one game after another on the board of `zustand`, in a
 // named phase, with the timer that drives the ticks and the rules, to which it
@@ -46,6 +50,12 @@ class Spielfeldansicht;
 // level chosen meanwhile sets up its board at once, and the list still
 // offers the score the game ended with. A timer event that falls due inside
 // a tick starts no second tick (`Spiel::Tick`).
+//
+// Replays. Every game is recorded and its replay goes to the list with its
+// score. A replay is watched in the phases of a game (running, paused, over)
+// on the same timer, at 1, 2 or 4 times its level's pace; no key steers it,
+// its end opens no list, and "new game", a level or its own end give the
+// board back to the player's level.
 class Spielablauf : public QObject, private Fenster {
     Q_OBJECT
 
@@ -62,6 +72,19 @@ public:
     // Where the score of the game that ended last went on the list, known
     // once the list has closed; none if it did not enter it.
     std::optional<std::size_t> Rang() const { return rang; }
+    // What the menu offers now: what the phase offers, and "new game"
+    // throughout a replay, which it ends.
+    Menuestand Menue() const;
+
+    // A replay on the board, while it is there.
+    struct Wiederholung {
+        // Whose game it is: the name on the list, or empty.
+        QString Wessen;
+        // The recorded game's level, one of the three.
+        const Spielstaerke* Stufe;
+        int Tempo;
+    };
+    std::optional<Wiederholung> GezeigteWiederholung() const;
 
     // Sets up a fresh board of `stufe`. A running game goes on at once on it,
     // a paused one waits for "continue"; an ended game's board gives way to a
@@ -79,6 +102,13 @@ public:
     void ZeigeBestenliste();
     // Runs `zeige`, which shows a modal window, with the ticks held.
     void ZeigeModal(const std::function<void()>& zeige);
+    // Plays `aufzeichnung` on the board in place of what was there, from its
+    // first move at its level's pace. A game on is given up.
+    void SieheAn(const Aufzeichnung& aufzeichnung, const QString& wessen);
+    // 1, 2 or 4 times the pace of the replay's level.
+    void SetzeTempo(int faktor);
+    // The board of the player's level, ready, in place of the replay.
+    void BeendeWiederholung();
     // The program ends: no tick runs any more.
     void Beende();
     // Stores a score that waits for its name in the open list, as "&OK"
@@ -91,10 +121,16 @@ signals:
     void LaengeGeaendert(std::uint64_t Laenge);
     // The list of the best was open and may have changed.
     void BestenlisteGeschlossen();
+    // A replay started, ended or changed its pace.
+    void WiederholungGeaendert();
+    // The list was closed to watch the replay of one of its entries.
+    void WiederholungGewaehlt(const QString& datei, const QString& wessen);
 
 private:
     void Wechsle(Spielphase neu);
     void SchalteKlang();
+    void Tick();
+    void SieheNachher(const Bestenlistendialog& dialog);
 
     // The window as the rules see it.
     bool TimerLaeuft() const override;
@@ -129,6 +165,12 @@ private:
     std::optional<std::size_t> rang;
     // The list after a game, from the end of the game until it closes.
     QPointer<Bestenlistendialog> offeneListe;
+    // The game on, recorded from its first move.
+    Aufzeichnung aufzeichnung;
+    std::unique_ptr<Wiedergabe> wiedergabe;
+    QString wessen;
+    std::uint8_t gezeigteStufe = 0;
+    int tempo = 1;
 };
 
 } // namespace wuxo

@@ -20,10 +20,11 @@ int main(int argc, char* argv[])
     // Options are answered before the window system is touched, so that
     // --help and --version work on a console without a display. A start
     // without any, as from the launcher, makes no second application object.
+    std::optional<QString> zuSehen;
     if (argc > 1) {
         QCoreApplication befehlszeile(argc, argv);
         wuxo::LadeSprache();
-        wuxo::BeantworteBefehlszeile(befehlszeile);
+        zuSehen = wuxo::BeantworteBefehlszeile(befehlszeile);
     }
 
     wuxo::Anwendung anwendung(argc, argv);
@@ -45,5 +46,7 @@ int main(int argc, char* argv[])
     // Help and About carry the main window's icon, drawn only once.
     QApplication::setWindowIcon(fenster.windowIcon());
     fenster.show();
+    if (zuSehen)
+        fenster.SieheAn(*zuSehen);
     return anwendung.exec();
 }

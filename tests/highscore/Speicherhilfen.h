@@ -68,13 +68,15 @@ constexpr std::chrono::milliseconds Frist{3000};
 
 inline const Bestenliste voll({{{"Anna", "9"}, {"Bert", "7"}, {"Cleo", "5"}, {"Dora", "3"}, {"Emil", "1"}}});
 
-// A configuration home of the test's own, so that no test reaches the
-// player's list or another test's.
+// A configuration and data home of the test's own, so that no test reaches
+// the player's list and replays or another test's.
 inline std::unique_ptr<QTemporaryDir> EigenerOrdner()
 {
     auto ordner = std::make_unique<QTemporaryDir>();
-    if (ordner->isValid())
+    if (ordner->isValid()) {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner->path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(ordner->filePath("daten")));
+    }
     return ordner;
 }
 

@@ -20,8 +20,8 @@ ausgaben() { echo "--- wuxo:"; cat "$arbeit/ausgabe" 2>/dev/null; echo "--- west
 scheitere() { fehler "$*"$'\n'"$(ausgaben)"; }
 
 brauche weston convert
-export XDG_RUNTIME_DIR="$arbeit/runtime" XDG_CONFIG_HOME="$arbeit/config"
-mkdir -m 700 -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
+export XDG_RUNTIME_DIR="$arbeit/runtime" XDG_CONFIG_HOME="$arbeit/config" XDG_DATA_HOME="$arbeit/data"
+mkdir -m 700 -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 unset DISPLAY QT_QPA_PLATFORM
 
 # A black desktop without panel, so everything else on the screenshot is

@@ -262,6 +262,7 @@ private slots:
     {
         QVERIFY(einstellungen.isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(einstellungen.path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(einstellungen.filePath("daten")));
     }
 
     void JederTickZeigtDenNeuaufbau_data()

@@ -6,6 +6,8 @@
 // over, modal windows and the steering keys.
 #include "window/Hauptfenster.h"
 #include "window/Hilfefenster.h"
+#include "game/Wiedergabe.h"
+#include "highscore/Aufzeichnungsablage.h"
 #include "highscore/Bestenlistendialog.h"
 #include "highscore/Bestenlistenspeicher.h"
 #include "window/Infobox.h"
@@ -16,11 +18,13 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -234,12 +238,14 @@ private slots:
     {
         QVERIFY(einstellungen.isValid() && laufzeit.isValid());
         qputenv("XDG_CONFIG_HOME", einstellungen.path().toUtf8());
+        qputenv("XDG_DATA_HOME", (einstellungen.path() + "/daten").toUtf8());
         qputenv("XDG_RUNTIME_DIR", laufzeit.path().toUtf8());
     }
 
     void init()
     {
         QVERIFY(QDir(einstellungen.path() + "/Wuxo").removeRecursively());
+        QVERIFY(QDir(einstellungen.path() + "/daten").removeRecursively());
         beendet = 0;
         Erzeuge();
     }
@@ -714,8 +720,67 @@ private slots:
         QVERIFY(!neueZeileNachDemEnde);
         const auto gespeichert = Bestenlistenspeicher::Lies();
         QVERIFY(!gespeichert.Fehler);
-        QCOMPARE(gespeichert.Liste[0], (Eintrag{name, QString::number(partie.ausgang.Laenge)}));
+        QCOMPARE(gespeichert.Liste[0].Name, name);
+        QCOMPARE(gespeichert.Liste[0].Laenge, QString::number(partie.ausgang.Laenge));
         QCOMPARE(gespeichert.Liste[1], Eintrag{});
+        // The replay is kept with the entry.
+        const auto aufzeichnung =
+            Aufzeichnungsablage::Lies(Aufzeichnungsablage::Pfad(gespeichert.Liste[0].Aufzeichnung));
+        QVERIFY(std::holds_alternative<Aufzeichnung>(aufzeichnung));
+        QCOMPARE(PruefeAufzeichnung(std::get<Aufzeichnung>(aufzeichnung)), partie.ausgang.Laenge);
+    }
+
+    // A game that enters the list leaves its replay beside the list, which
+    // checks out at the listed length. Watched from the list, it plays the
+    // same game to the same board, says whose game it is, and leaves the
+    // list as it was.
+    void gelistetesSpielWirdAufgezeichnetUndAngesehen()
+    {
+        const GoldenePartie partie = ErsterApfelObenHinaus();
+        Beantworte<Bestenlistendialog>([](Bestenlistendialog& dialog) {
+            QTest::keyClicks(dialog.focusWidget(), "Eva");
+            dialog.findChild<QPushButton*>("Command1")->click();
+        });
+        SpielePartie(partie);
+        QVERIFY(!Takt()->isActive());
+        const Spielzustand gespielt = fenster->Zustand();
+
+        const auto gespeichert = Bestenlistenspeicher::Lies();
+        QCOMPARE(gespeichert.Liste[0].Name, "Eva");
+        const QFileInfo datei(Aufzeichnungsablage::Pfad(gespeichert.Liste[0].Aufzeichnung));
+        QCOMPARE(datei.absolutePath(), einstellungen.path() + "/daten/Wuxo/replays");
+        QCOMPARE(QDir(datei.absolutePath()).entryList(QDir::Files), QStringList{datei.fileName()});
+        const auto gelesen = Aufzeichnungsablage::Lies(datei.filePath());
+        QVERIFY(std::holds_alternative<Aufzeichnung>(gelesen));
+        QCOMPARE(PruefeAufzeichnung(std::get<Aufzeichnung>(gelesen)), partie.ausgang.Laenge);
+
+        bool angeboten = false;
+        Beantworte<Bestenlistendialog>([&angeboten](Bestenlistendialog& dialog) {
+            auto* knopf = dialog.findChild<QPushButton*>("Command4");
+            angeboten = knopf->isEnabled() && knopf->menu()->actions().size() == 1;
+            if (angeboten)
+                knopf->menu()->actions().constFirst()->trigger();
+            else
+                dialog.reject();
+        });
+        Aktion("mm_Datei_Bestenliste")->trigger();
+        QVERIFY(angeboten);
+        QTRY_VERIFY(Takt()->isActive());
+        Takt()->setInterval(3600 * 1000);
+        QVERIFY2(Statuszeile().startsWith("Wiederholung von Eva"), qPrintable(Statuszeile()));
+        // No key steers it.
+        QTest::keyClick(fenster.get(), Qt::Key_Down);
+        for (int tick = 0; tick <= partie.ticks && Takt()->isActive(); ++tick)
+            Tick();
+        QVERIFY(!Takt()->isActive());
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(fenster->Zustand(), gespielt);
+        QCOMPARE(Bestenlistenspeicher::Lies().Liste, gespeichert.Liste);
+
+        // Esc ends it and brings back the level's board.
+        QTest::keyClick(fenster.get(), Qt::Key_Escape);
+        QVERIFY2(!Statuszeile().contains("Wiederholung"), qPrintable(Statuszeile()));
+        QCOMPARE(fenster->Zustand().KopfX, 2);
     }
 
     void steuertasten_data()

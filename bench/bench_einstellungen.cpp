@@ -31,6 +31,8 @@ public:
     explicit Speicher(int schluessel)
     {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner.path()));
+        // A save tidies the replays' folder; the player's is not this list's.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(ordner.filePath("daten")));
         QByteArray text = "[HitListe]\nName1=Anna\nName2=Bert\nName3=Cleo\nName4=Dora\nName5=Emil\n"
                           "Score1=9\nScore2=7\nScore3=5\nScore4=3\nScore5=1\n\n[Andere]\n";
         const qsizetype zeile = schluessel > 0 ? (Einstellungsdatei::Hoechstgroesse - 4096 - text.size()) / schluessel : 0;

@@ -144,7 +144,8 @@ void Aufzeichnungsablage::RaeumeAuf(const QStringList& behalten)
     const QString ordner = Ordner();
     if (ordner.isEmpty())
         return;
-    const QStringList muster{QStringLiteral("replay-*") + Endung, QStringLiteral("replay-*") + Endung + Neusilbe + QStringLiteral("??????")};
+    const QStringList muster{QStringLiteral("replay-*") + Endung,
+                             QStringLiteral("replay-*") + Endung + Neusilbe + QStringLiteral("??????")};
     for (const QString& name : QDir(ordner).entryList(muster, QDir::Files | QDir::System | QDir::Hidden))
         if (!behalten.contains(name))
             EntferneDatei(Pfad(name));
@@ -164,18 +165,26 @@ std::variant<Aufzeichnung, Abspielfehler> Aufzeichnungsablage::Lies(const QStrin
 
 QString Aufzeichnungsablage::Grund(Abspielfehler fehler)
 {
-    const auto text = [](const char* satz) { return QCoreApplication::translate("Aufzeichnungsablage", satz); };
     switch (fehler) {
-    case Abspielfehler::Fehlt: return text("Die Datei gibt es nicht.");
-    case Abspielfehler::KeineDatei: return text("Das ist keine gewöhnliche Datei.");
-    case Abspielfehler::ZuGross: return text("Die Datei ist zu groß für eine Wiederholung.");
-    case Abspielfehler::Unlesbar: return text("Die Datei lässt sich nicht lesen.");
-    case Abspielfehler::Fremd: return text("Die Datei ist keine Wuxo-Wiederholung.");
-    case Abspielfehler::Beschaedigt: return text("Die Wiederholung ist beschädigt oder abgeschnitten.");
-    case Abspielfehler::NeuereFassung: return text("Die Wiederholung stammt von einer neueren Wuxo-Version.");
+    case Abspielfehler::Fehlt:
+        return QCoreApplication::translate("Aufzeichnungsablage", "Die Datei gibt es nicht.");
+    case Abspielfehler::KeineDatei:
+        return QCoreApplication::translate("Aufzeichnungsablage", "Das ist keine gewöhnliche Datei.");
+    case Abspielfehler::ZuGross:
+        return QCoreApplication::translate("Aufzeichnungsablage", "Die Datei ist zu groß für eine Wiederholung.");
+    case Abspielfehler::Unlesbar:
+        return QCoreApplication::translate("Aufzeichnungsablage", "Die Datei lässt sich nicht lesen.");
+    case Abspielfehler::Fremd:
+        return QCoreApplication::translate("Aufzeichnungsablage", "Die Datei ist keine Wuxo-Wiederholung.");
+    case Abspielfehler::Beschaedigt:
+        return QCoreApplication::translate("Aufzeichnungsablage",
+                                           "Die Wiederholung ist beschädigt oder abgeschnitten.");
+    case Abspielfehler::NeuereFassung:
+        return QCoreApplication::translate("Aufzeichnungsablage",
+                                           "Die Wiederholung stammt von einer neueren Wuxo-Version.");
     case Abspielfehler::Unstimmig: break;
     }
-    return text("Die Wiederholung enthält kein mögliches Spiel.");
+    return QCoreApplication::translate("Aufzeichnungsablage", "Die Wiederholung enthält kein mögliches Spiel.");
 }
 
 } // namespace wuxo

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
+    <name>Aufzeichnungsablage</name>
+    <message>
+        <source>Die Datei gibt es nicht.</source>
+        <translation>There is no such file.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>This is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß für eine Wiederholung.</source>
+        <translation>The file is too large for a replay.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen.</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Wuxo-Wiederholung.</source>
+        <translation>The file is not a Wuxo replay.</translation>
+    </message>
+    <message>
+        <source>Die Wiederholung ist beschädigt oder abgeschnitten.</source>
+        <translation>The replay is damaged or cut off.</translation>
+    </message>
+    <message>
+        <source>Die Wiederholung stammt von einer neueren Wuxo-Version.</source>
+        <translation>The replay was made by a newer version of Wuxo.</translation>
+    </message>
+    <message>
+        <source>Die Wiederholung enthält kein mögliches Spiel.</source>
+        <translation>The replay holds no game that could have been played.</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <source>Wuxo, ein Schlangenspiel. Ohne Optionen öffnet es sein Fenster.</source>
@@ -10,6 +45,38 @@
     <message>
         <source>Unbekanntes Argument „%1“.</source>
         <translation>Unknown argument &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Anfänger</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Fortgeschrittener</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Profi</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>%1: Die Wiederholung stammt von Wuxo %2, dessen Regeln von diesen abweichen; ihre Länge lässt sich hier nicht nachspielen.</source>
+        <translation>%1: The replay was made by Wuxo %2, whose rules differ from these; its length cannot be played again here.</translation>
+    </message>
+    <message>
+        <source>%1, %2 Meter lang</source>
+        <translation>%1, %2 metres</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Zeigt die Wiederholung DATEI im Fenster.</source>
+        <translation>Shows the replay FILE in the window.</translation>
+    </message>
+    <message>
+        <source>Spielt die Wiederholung DATEI ohne Fenster nach und nennt Spielstärke und erreichte Länge.</source>
+        <translation>Plays the replay FILE again without a window and tells its level and the length it reaches.</translation>
     </message>
 </context>
 <context>
@@ -149,6 +216,14 @@
         <source>Der Ordner %1 ist schreibgeschützt, daher kann Wuxo dort nicht speichern.</source>
         <translation>The folder %1 is read-only, so Wuxo cannot save there.</translation>
     </message>
+    <message>
+        <source>An&amp;sehen</source>
+        <translation>&amp;Watch</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 Meter</source>
+        <translation>%1. %2, %3 m</translation>
+    </message>
 </context>
 <context>
     <name>wuxo::Hauptfenster</name>
@@ -256,6 +331,39 @@
     <message>
         <source>Angehalten</source>
         <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Die Wiederholung %1 lässt sich nicht ansehen.</source>
+        <translation>The replay %1 cannot be watched.</translation>
+    </message>
+    <message>
+        <source>Wiederholung</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>Wiederholung von %1</source>
+        <translation>Replay of %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>board: replay, level and length</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Sie stammt von Wuxo %1, dessen Regeln von diesen abweichen.</source>
+        <translation>It was made by Wuxo %1, whose rules differ from these.</translation>
+    </message>
+    <message>
+        <source>%1, angehalten (F3: weiter, Esc: Ende)</source>
+        <translation>%1, paused (F3: continue, Esc: end)</translation>
+    </message>
+    <message>
+        <source>%1, zu Ende (Esc: zurück)</source>
+        <translation>%1, over (Esc: back)</translation>
+    </message>
+    <message>
+        <source>%1, %2× (1, 2, 4: Tempo, Esc: Ende)</source>
+        <translation>%1, %2× (1, 2, 4: speed, Esc: end)</translation>
     </message>
 </context>
 <context>

@@ -16,11 +16,6 @@
 namespace wuxo {
 namespace {
 
-QString Text(const char* text)
-{
-    return QCoreApplication::translate("Befehlszeile", text);
-}
-
 [[noreturn]] void Scheitere(const QString& meldung)
 {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(meldung));
@@ -30,11 +25,11 @@ QString Text(const char* text)
 QString Stufenname(std::uint8_t stufe)
 {
     switch (stufe) {
-    case 0: return Text("Anfänger");
-    case 1: return Text("Fortgeschrittener");
+    case 0: return QCoreApplication::translate("Befehlszeile", "Anfänger");
+    case 1: return QCoreApplication::translate("Befehlszeile", "Fortgeschrittener");
     default: break;
     }
-    return Text("Profi");
+    return QCoreApplication::translate("Befehlszeile", "Profi");
 }
 
 // Plays the replay again as fast as the rules run and tells the level and
@@ -48,11 +43,13 @@ QString Stufenname(std::uint8_t stufe)
     const auto& aufzeichnung = std::get<Aufzeichnung>(gelesen);
     const auto laenge = PruefeAufzeichnung(aufzeichnung);
     if (!laenge)
-        Scheitere(Text("%1: Die Wiederholung stammt von Wuxo %2, dessen Regeln von diesen abweichen; ihre Länge "
-                       "lässt sich hier nicht nachspielen.")
+        Scheitere(QCoreApplication::translate("Befehlszeile",
+                                              "%1: Die Wiederholung stammt von Wuxo %2, dessen Regeln von diesen "
+                                              "abweichen; ihre Länge lässt sich hier nicht nachspielen.")
                       .arg(datei, QString::fromStdString(aufzeichnung.Programmversion)));
-    std::printf("%s\n", qPrintable(Text("%1, %2 Meter lang")
-                                       .arg(Stufenname(aufzeichnung.Stufe), QString::number(*laenge))));
+    const QString ergebnis = QCoreApplication::translate("Befehlszeile", "%1, %2 Meter lang")
+                                 .arg(Stufenname(aufzeichnung.Stufe), QString::number(*laenge));
+    std::printf("%s\n", qPrintable(ergebnis));
     std::exit(EXIT_SUCCESS);
 }
 
@@ -61,23 +58,27 @@ QString Stufenname(std::uint8_t stufe)
 std::optional<QString> BeantworteBefehlszeile(const QCoreApplication& Anwendung)
 {
     QCommandLineParser befehlszeile;
-    befehlszeile.setApplicationDescription(
-        Text("Wuxo, ein Schlangenspiel. Ohne Optionen öffnet es sein Fenster."));
+    befehlszeile.setApplicationDescription(QCoreApplication::translate(
+        "Befehlszeile", "Wuxo, ein Schlangenspiel. Ohne Optionen öffnet es sein Fenster."));
     befehlszeile.addHelpOption();
     befehlszeile.addVersionOption();
-    const QCommandLineOption ansehen(QStringLiteral("replay"), Text("Zeigt die Wiederholung DATEI im Fenster."),
-                                     Text("DATEI"));
-    const QCommandLineOption pruefen(QStringLiteral("check-replay"),
-                                     Text("Spielt die Wiederholung DATEI ohne Fenster nach und nennt Spielstärke "
-                                          "und erreichte Länge."),
-                                     Text("DATEI"));
+    const QString datei = QCoreApplication::translate("Befehlszeile", "DATEI");
+    const QCommandLineOption ansehen(
+        QStringLiteral("replay"),
+        QCoreApplication::translate("Befehlszeile", "Zeigt die Wiederholung DATEI im Fenster."), datei);
+    const QCommandLineOption pruefen(
+        QStringLiteral("check-replay"),
+        QCoreApplication::translate("Befehlszeile", "Spielt die Wiederholung DATEI ohne Fenster nach und nennt "
+                                                    "Spielstärke und erreichte Länge."),
+        datei);
     befehlszeile.addOption(ansehen);
     befehlszeile.addOption(pruefen);
     befehlszeile.process(Anwendung);
 
     const QStringList argumente = befehlszeile.positionalArguments();
     if (!argumente.isEmpty())
-        Scheitere(Text("Unbekanntes Argument „%1“.").arg(argumente.constFirst()));
+        Scheitere(QCoreApplication::translate("Befehlszeile", "Unbekanntes Argument „%1“.")
+                      .arg(argumente.constFirst()));
     if (befehlszeile.isSet(pruefen))
         PruefeWiederholung(befehlszeile.value(pruefen));
     if (befehlszeile.isSet(ansehen))

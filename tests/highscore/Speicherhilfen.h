@@ -7,6 +7,7 @@
 // can hold where a list is expected.
 #pragma once
 
+#include "highscore/Aufzeichnungsablage.h"
 #include "highscore/Bestenliste.h"
 #include "highscore/Bestenlistenspeicher.h"
 
@@ -78,6 +79,50 @@ inline std::unique_ptr<QTemporaryDir> EigenerOrdner()
         qputenv("XDG_DATA_HOME", QFile::encodeName(ordner->filePath("daten")));
     }
     return ordner;
+}
+
+// The list as stored, without the names of the entries' replays, to be held
+// against a list of names and lengths.
+inline wuxo::Bestenliste GespeicherteListe()
+{
+    wuxo::Bestenliste liste = wuxo::Bestenlistenspeicher::Lies().Liste;
+    for (std::size_t zeile = 0; zeile < Bestenliste::Raenge; ++zeile)
+        liste.VerknuepfeAufzeichnung(zeile, QString());
+    return liste;
+}
+
+// What is wrong with the replays beside the stored list, if anything: each
+// replay the list names must be there and be the one saved with its entry,
+// whose player's name the test's copies write as the recording program, and
+// the folder must hold nothing else.
+inline std::optional<QString> WiederholungenFalsch()
+{
+    const wuxo::Bestenliste liste = wuxo::Bestenlistenspeicher::Lies().Liste;
+    const QDir ordner(wuxo::Aufzeichnungsablage::Ordner());
+    QStringList genannt;
+    for (std::size_t zeile = 0; zeile < Bestenliste::Raenge; ++zeile) {
+        const QString datei = liste[zeile].Aufzeichnung;
+        if (datei.isEmpty())
+            continue;
+        genannt.append(datei);
+        QFile wiederholung(ordner.filePath(datei));
+        if (!wiederholung.open(QIODevice::ReadOnly))
+            return QStringLiteral("the replay %1 of rank %2 is missing").arg(datei).arg(zeile + 1);
+        // Magic, format, rules, then the program's version with its length.
+        const QByteArray inhalt = wiederholung.readAll();
+        const QByteArray name = liste[zeile].Name.toUtf8();
+        if (inhalt.mid(11, name.size()) != name || inhalt.size() < 11 || inhalt[10] != name.size())
+            return QStringLiteral("the replay %1 of rank %2 is not %3's")
+                .arg(datei)
+                .arg(zeile + 1)
+                .arg(liste[zeile].Name);
+    }
+    QStringList da = ordner.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    da.sort();
+    genannt.sort();
+    if (da != genannt)
+        return QStringLiteral("the folder holds %1, the list names %2").arg(da.join(u' '), genannt.join(u' '));
+    return std::nullopt;
 }
 
 // Saves `liste` through the program, in place of what is stored.

@@ -6,12 +6,16 @@
 // line on standard input, so that tests can interleave two processes that
 // read, save and clear one list. Each command answers one line:
 //   lies                     the list as the dialog shows it when it opens
-//   speichere NAME PUNKTE    ranks the entry into the list as stored now
-//   speichere-halt NAME PUNKTE   the same, but stops inside the lock,
-//                            answers "im Schloss" and goes on at the next line
+//   speichere NAME PUNKTE    ranks the entry into the list as stored now,
+//                            with a replay that names the player as the
+//                            program that recorded it
+//   speichere-halt NAME PUNKTE   the same, but stops inside the lock once
+//                            the replay is written, answers "im Schloss"
+//                            and goes on at the next line
 //   loesche                  clears the list
 // The answer is "ok", "ok RANG" for a saved entry ("ok -" when it did not
 // rank), "liste NAME=LAENGE;…" or "fehler GRUND".
+#include "highscore/Aufzeichnungsablage.h"
 #include "highscore/Bestenlistenspeicher.h"
 
 #include <QCoreApplication>
@@ -37,14 +41,20 @@ std::string Speichere(const std::string& name, std::uint64_t punkte, bool halt)
 {
     std::optional<std::size_t> zeile;
     const auto fehler = Bestenlistenspeicher::Speichere([&](Bestenliste& liste) {
+        zeile = liste.TrageEin(punkte);
+        if (zeile) {
+            liste.Benenne(*zeile, QString::fromStdString(name));
+            wuxo::Aufzeichnung aufzeichnung;
+            aufzeichnung.Programmversion = name;
+            aufzeichnung.Laenge = punkte;
+            if (const auto datei = wuxo::Aufzeichnungsablage::Lege(aufzeichnung))
+                liste.VerknuepfeAufzeichnung(*zeile, *datei);
+        }
         if (halt) {
             std::cout << "im Schloss" << std::endl;
             std::string weiter;
             std::getline(std::cin, weiter);
         }
-        zeile = liste.TrageEin(punkte);
-        if (zeile)
-            liste.Benenne(*zeile, QString::fromStdString(name));
     });
     if (fehler)
         return Fehler(*fehler);

@@ -4,6 +4,7 @@
 
 // The list without a window: where a score ranks, and how the store reads,
 // writes and deletes it.
+#include "highscore/Aufzeichnungsablage.h"
 #include "highscore/Bestenliste.h"
 #include "highscore/Bestenlistenspeicher.h"
 #include "highscore/Zahlwert.h"
@@ -265,6 +266,86 @@ private slots:
                  std::nullopt);
         QCOMPARE(speicher::Gespeichert(),
                  Bestenliste({{{"Anna", "9"}, {"Eva", "4"}, {"", "0"}, {"", "0"}, {"", "0"}}}));
+    }
+
+    // An entry's replay goes with it: saved with the entry, removed when the
+    // entry falls off the list or the list is cleared, and kept when a save
+    // fails, when the new one is removed instead.
+    void wiederholungenGehenMitIhremEintrag()
+    {
+        using wuxo::Aufzeichnungsablage;
+        const auto trageEin = [](std::uint64_t laenge) {
+            std::optional<QString> datei;
+            const auto fehler = Bestenlistenspeicher::Speichere([&](Bestenliste& liste) {
+                wuxo::Aufzeichnung aufzeichnung;
+                aufzeichnung.Laenge = laenge;
+                const auto zeile = liste.TrageEin(laenge);
+                datei = Aufzeichnungsablage::Lege(aufzeichnung);
+                QVERIFY(zeile && datei);
+                liste.VerknuepfeAufzeichnung(*zeile, *datei);
+            });
+            return fehler ? std::nullopt : datei;
+        };
+        const auto da = [] { return QDir(Aufzeichnungsablage::Ordner()).entryList(QDir::Files); };
+        QStringList dateien;
+        for (std::uint64_t laenge = 1; laenge <= 5; ++laenge)
+            dateien.prepend(trageEin(laenge).value());
+        QCOMPARE(Bestenlistenspeicher::Lies().Liste.Aufzeichnungen(), dateien);
+        QCOMPARE(da().size(), 5);
+
+        // Rank 5 falls off.
+        dateien.prepend(trageEin(6).value());
+        dateien.removeLast();
+        QCOMPARE(Bestenlistenspeicher::Lies().Liste.Aufzeichnungen(), dateien);
+        QStringList uebrig = da();
+        uebrig.sort();
+        QStringList genannt = dateien;
+        genannt.sort();
+        QCOMPARE(uebrig, genannt);
+
+        // A save that fails leaves the list and its replays as they were.
+        {
+            QFile datei(Bestenlistenspeicher::Datei());
+            QVERIFY(datei.setPermissions(QFile::ReadOwner));
+            speicher::OhneRootVorrecht wieEinSpieler;
+            QCOMPARE(trageEin(7), std::nullopt);
+            QVERIFY(datei.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        }
+        QCOMPARE(Bestenlistenspeicher::Lies().Liste.Aufzeichnungen(), dateien);
+        QCOMPARE(da().size(), 5);
+
+        QCOMPARE(Bestenlistenspeicher::Loesche(), std::nullopt);
+        QCOMPARE(da(), QStringList());
+    }
+
+    void fremdeVerweiseAufWiederholungen_data()
+    {
+        QTest::addColumn<QString>("wert");
+        // The list file itself, from the replays' folder.
+        QTest::newRow("nach oben") << "../../../Wuxo/Wuxo.conf";
+        QTest::newRow("absoluter Pfad") << "OPFER";
+        QTest::newRow("fremde Endung") << "replay-0123456789abcdef.txt";
+        QTest::newRow("Großbuchstaben") << "replay-0123456789ABCDEF.wuxo-replay";
+        QTest::newRow("zu kurz") << "replay-0123.wuxo-replay";
+    }
+
+    // A list edited by hand, or by a hostile hand, names files the game never
+    // wrote: they are neither read as replays nor removed with their entry,
+    // and an older program reading the list sees its names and lengths only.
+    void fremdeVerweiseAufWiederholungen()
+    {
+        QFETCH(QString, wert);
+        const QString opfer = ordner->filePath("opfer");
+        wert.replace("OPFER", opfer);
+        QFile datei(opfer);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.close();
+        speicher::SchreibeDatei("[HitListe]\nName1=Anna\nScore1=9\nReplay1=" + wert.toUtf8() + "\n");
+        const auto gelesen = Bestenlistenspeicher::Lies();
+        QCOMPARE(gelesen.Liste[0], (Eintrag{"Anna", "9"}));
+        QCOMPARE(Bestenlistenspeicher::Loesche(), std::nullopt);
+        QVERIFY(QFile::exists(opfer));
+        QVERIFY(QFile::exists(Bestenlistenspeicher::Datei()));
     }
 };
 

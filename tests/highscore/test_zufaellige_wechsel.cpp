@@ -6,7 +6,7 @@
 // chosen by chance: both at once, one while the other holds the lock and lets
 // go after a random time, one killed inside the lock. After every round the
 // list must be the five best of all entries saved so far: none lost, none
-// twice. The chance comes from a seed that the test prints, so that a
+// twice, each with its own replay beside the list and no other replay there. The chance comes from a seed that the test prints, so that a
 // failing order can be tried again (WUXO_SAAT=…).
 #include "Kopie.h"
 #include "Speicherhilfen.h"
@@ -76,11 +76,15 @@ public:
         if (gelesen.Fehler)
             return QStringLiteral("the list cannot be read: %1").arg(Text(gelesen.Fehler));
         const Bestenliste erwartet = Beste(gespeichert);
-        if (gelesen.Liste != erwartet) {
+        if (speicher::GespeicherteListe() != erwartet) {
             return QStringLiteral("after round %1 the list holds\n  %2\ninstead of the five best\n  %3")
                 .arg(runde)
                 .arg(Text(gelesen.Liste), Text(erwartet));
         }
+        // Each listed entry keeps its own replay, a killed save's replay is
+        // gone by the next save, and one that falls off the list with it.
+        if (const auto fehler = speicher::WiederholungenFalsch())
+            return QStringLiteral("after round %1 %2").arg(runde).arg(*fehler);
         return std::nullopt;
     }
 

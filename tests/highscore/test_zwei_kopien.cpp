@@ -86,7 +86,9 @@ private slots:
             if (teile.size() > 1)
                 QVERIFY2(antwort == teile[1].toUtf8(), qPrintable(schritt + ": " + antwort));
         }
-        QCOMPARE(Bestenlistenspeicher::Lies().Liste, nachher);
+        QCOMPARE(speicher::GespeicherteListe(), nachher);
+        const auto wiederholungen = speicher::WiederholungenFalsch();
+        QVERIFY2(!wiederholungen, qPrintable(wiederholungen.value_or(QString())));
         // A killed save leaves no temporary file that the next one keeps.
         const QStringList reste = QDir(QFileInfo(Bestenlistenspeicher::Datei()).path()).entryList(QDir::Files);
         QCOMPARE(reste, QStringList{"Wuxo.conf"});

@@ -8,6 +8,7 @@
 
 #include "window/Spielablauf.h"
 
+#include "game/NullFenster.h"
 #include "game/Spiel.h"
 #include "highscore/Bestenlistendialog.h"
 #include "render/Spielfeldansicht.h"
@@ -15,6 +16,7 @@
 #include "system/Klang.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +35,28 @@ namespace {
 
 // `Abwenden`: another program takes the focus, or the window is minimized.
 enum class Befehl { NeuesSpiel, Anhalten, Abwenden, Stufe, Sound, Bestenliste, Crash, ListeZu, Beenden };
+
+// What the player does while a replay is on.
+enum class ImReplay { Nichts, NeuesSpiel, Anhalten, Stufe, Steuern, Esc, Tempo2, Tempo4, BisZumEnde };
+
+// A beginner game from the first board: two moves right, then down until
+// the snake runs into something.
+Aufzeichnung KurzePartie()
+{
+    Spielzustand z;
+    NullFenster fenster;
+    Spiel spiel(z, fenster);
+    z.UebernimmStufe(Anfaenger);
+    spiel.InitSpielfeld();
+    Aufzeichnung aufzeichnung;
+    spiel.ZeichneAuf(aufzeichnung);
+    spiel.Tick();
+    spiel.Tick();
+    spiel.Steuere(TastePfeilUnten);
+    while (fenster.spielenden == 0)
+        spiel.Tick();
+    return aufzeichnung;
+}
 
 // What is seen right after a command; for a command that opens the list
 // after a game, while that list is open.
@@ -118,6 +142,7 @@ private slots:
     {
         QVERIFY(einstellungen.isValid());
         qputenv("XDG_CONFIG_HOME", einstellungen.path().toUtf8());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(einstellungen.filePath("daten")));
         // Every list of the best is closed as soon as it has shown, after
         // what the test runs inside it.
         connect(&antworter, &QTimer::timeout, this, [this] {
@@ -288,6 +313,73 @@ private slots:
         QCOMPARE(gesehen->angesagt, danach == davor ? QList<Spielphase>{} : QList<Spielphase>{danach});
         QCOMPARE(s->ablauf.Phase(), nachDerListe);
         QCOMPARE(s->ablauf.SoundGewuenscht(), befehl != Befehl::Sound);
+    }
+
+    void wiederholung_data()
+    {
+        QTest::addColumn<ImReplay>("befehl");
+        QTest::addColumn<Spielphase>("danach");
+        QTest::addColumn<bool>("taktLaeuft");
+        QTest::addColumn<bool>("nochDa");
+        // The timer's interval; 0 for the level's own.
+        QTest::addColumn<int>("takt");
+        using enum Spielphase;
+        QTest::newRow("laeuft im Takt der Stufe") << ImReplay::Nichts << Laeuft << true << true << 400;
+        QTest::newRow("F2 beginnt ein neues Spiel") << ImReplay::NeuesSpiel << Laeuft << true << false << 0;
+        QTest::newRow("F3 haelt an") << ImReplay::Anhalten << Angehalten << false << true << 400;
+        QTest::newRow("Stufe macht bereit") << ImReplay::Stufe << Bereit << false << false << 0;
+        QTest::newRow("keine Taste lenkt") << ImReplay::Steuern << Laeuft << true << true << 400;
+        QTest::newRow("Esc macht bereit") << ImReplay::Esc << Bereit << false << false << 0;
+        QTest::newRow("doppelt so schnell") << ImReplay::Tempo2 << Laeuft << true << true << 200;
+        QTest::newRow("viermal so schnell") << ImReplay::Tempo4 << Laeuft << true << true << 100;
+        QTest::newRow("zu Ende ohne Liste") << ImReplay::BisZumEnde << Beendet << false << true << 400;
+    }
+
+    // A replay runs in the phases of a game and follows the commands a game
+    // follows, but no key steers it, its end opens no list, and whatever
+    // ends it gives the board back to the player's level.
+    void wiederholung()
+    {
+        QFETCH(ImReplay, befehl);
+        QFETCH(Spielphase, danach);
+        QFETCH(bool, taktLaeuft);
+        QFETCH(bool, nochDa);
+        QFETCH(int, takt);
+
+        const Aufzeichnung partie = KurzePartie();
+        s->ablauf.WaehleStufe(Profi);
+        s->ablauf.SieheAn(partie, QStringLiteral("Eva"));
+        QCOMPARE(s->ablauf.Phase(), Spielphase::Laeuft);
+        QCOMPARE(s->zustand, partie.Start);
+        QCOMPARE(s->ablauf.GezeigteWiederholung()->Wessen, QStringLiteral("Eva"));
+        QCOMPARE(s->ablauf.GezeigteWiederholung()->Stufe, &Anfaenger);
+        QVERIFY(s->ablauf.Menue().neuesSpiel);
+        switch (befehl) {
+        case ImReplay::Nichts: break;
+        case ImReplay::NeuesSpiel: s->ablauf.NeuesSpiel(); break;
+        case ImReplay::Anhalten: s->ablauf.AnhaltenOderFortsetzen(); break;
+        case ImReplay::Stufe: s->ablauf.WaehleStufe(Profi); break;
+        case ImReplay::Steuern:
+            for (const auto taste : {TastePfeilOben, TastePfeilLinks, TastePfeilUnten})
+                s->ablauf.Steuere(taste);
+            QCOMPARE(s->zustand.Richtung, partie.Start.Richtung);
+            break;
+        case ImReplay::Esc: s->ablauf.BeendeWiederholung(); break;
+        case ImReplay::Tempo2: s->ablauf.SetzeTempo(2); break;
+        case ImReplay::Tempo4: s->ablauf.SetzeTempo(4); break;
+        case ImReplay::BisZumEnde:
+            for (std::uint32_t zug = 0; zug < partie.Ticks; ++zug)
+                Tick();
+            QCOMPARE(s->zustand.Laenge, partie.Laenge);
+            QCOMPARE(listen, 0);
+            break;
+        }
+        QCOMPARE(s->ablauf.Phase(), danach);
+        QCOMPARE(Takt()->isActive(), taktLaeuft);
+        QCOMPARE(s->ablauf.GezeigteWiederholung().has_value(), nochDa);
+        QCOMPARE(Takt()->interval(), takt ? takt : Profi.TickIntervallMs);
+        if (!nochDa)
+            QCOMPARE(s->zustand.AnzahlSpalten, Profi.AnzahlSpalten);
     }
 };
 

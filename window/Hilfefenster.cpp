@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -36,17 +37,29 @@ public:
     {
     }
 
-    QVariant loadResource(int /*art*/, const QUrl& name) override
+    QVariant loadResource(int art, const QUrl& name) override
     {
         const QUrl ziel = document()->baseUrl().resolved(name);
         if (!ordner.isEmpty() && ziel.isLocalFile()) {
             const QString pfad = QFileInfo(ziel.toLocalFile()).canonicalFilePath();
             if (pfad.startsWith(ordner + QLatin1Char('/'))) {
-                if (auto inhalt = LiesDatendatei(pfad, HoechsteHilfedatei))
-                    return *inhalt;
+                if (auto inhalt = LiesDatendatei(pfad, HoechsteHilfedatei)) {
+                    if (art != QTextDocument::ImageResource)
+                        return *inhalt;
+                    if (QImage bild; bild.loadFromData(*inhalt))
+                        return bild;
+                }
             }
         }
         // Empty, not nothing: for nothing the page would read the file itself.
+        // For a picture it does so even for empty data, from wherever its name
+        // points (a full name, or one from the current folder), so a picture
+        // left out is an empty one.
+        if (art == QTextDocument::ImageResource) {
+            QImage leer(1, 1, QImage::Format_ARGB32);
+            leer.fill(Qt::transparent);
+            return leer;
+        }
         return QByteArray("");
     }
 

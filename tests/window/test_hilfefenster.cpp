@@ -5,8 +5,10 @@
 #include "window/Hilfefenster.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -224,6 +226,11 @@ private slots:
                         .toUtf8());
         seite.close();
 
+        // Started from the page's folder, where a name that leads elsewhere
+        // still finds a file for whatever reads it from the current folder.
+        const QString vorher = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(ordner.path()));
+        const auto zurueck = qScopeGuard([&vorher] { QDir::setCurrent(vorher); });
         Rohrwache wache(ordner.filePath("rohr.png"));
         Hilfefenster fenster(seite.fileName());
         fenster.Zeige();

@@ -57,7 +57,9 @@ void ListeLesen(benchmark::State& state)
 {
     const Speicher speicher(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        const auto gelesen = Bestenlistenspeicher::Lies();
+        // Not const: Google Benchmark keeps a value from the optimiser only
+        // where it could change it.
+        auto gelesen = Bestenlistenspeicher::Lies();
         if (gelesen.Fehler || gelesen.Liste != Liste)
             state.SkipWithError("die Liste wurde nicht gelesen");
         benchmark::DoNotOptimize(gelesen);

@@ -33,13 +33,15 @@ genannt=$(cd "$arbeit/pakete" && ls -d -- $(for paket in "${muster[@]}"; do base
 gemacht=$(cd "$arbeit/pakete" && ls -- *.deb | sort)
 [ "$genannt" = "$gemacht" ] || fehler "the README installs" $genannt", cpack makes" $gemacht
 
-# Every error and warning fails; infos and pedantic notes are shown.
+# Every error, warning and info fails: an info is either something the
+# packages can do better or, where they do right, overridden with the reason
+# in the package. Pedantic notes are shown.
 status=0
-lintian -EvIL +pedantic --tag-display-limit 0 --fail-on error,warning "$programmpaket" "$datenpaket" \
+lintian -EvIL +pedantic --tag-display-limit 0 --fail-on error,warning,info "$programmpaket" "$datenpaket" \
   >"$arbeit/lintian.log" 2>&1 || status=$?
 case $status in
   0) ;;
-  1) fehler "lintian finds errors or warnings: $(grep -v '^N: ' "$arbeit/lintian.log")" ;;
+  2) fehler "lintian finds errors, warnings or infos: $(grep -v '^N: ' "$arbeit/lintian.log")" ;;
   *) fehler "lintian fails with status $status: $(cat "$arbeit/lintian.log")" ;;
 esac
 echo "--- lintian ---"

@@ -252,6 +252,23 @@ void Bestenlistendialog::Aktiviere()
     BieteAnsehenAn();
 }
 
+namespace {
+
+// Whether the entry's replay is the game that made the entry. An older
+// program moves the names and lengths of a list it saves but not the keys it
+// does not know, so an entry may name another entry's replay; and a replay
+// may have been damaged since. Neither is offered.
+bool WiederholungPasst(const Eintrag& eintrag)
+{
+    if (eintrag.Aufzeichnung.isEmpty())
+        return false;
+    const auto gelesen = Aufzeichnungsablage::Lies(Aufzeichnungsablage::Pfad(eintrag.Aufzeichnung));
+    const auto* aufzeichnung = std::get_if<Aufzeichnung>(&gelesen);
+    return aufzeichnung && aufzeichnung->Laenge == Zahlwert(eintrag.Laenge);
+}
+
+} // namespace
+
 // A new entry is named and stored first: watching leaves the dialog.
 void Bestenlistendialog::BieteAnsehenAn()
 {
@@ -259,7 +276,7 @@ void Bestenlistendialog::BieteAnsehenAn()
     menue->clear();
     for (std::size_t zeile = 0; zeile < Bestenliste::Raenge; ++zeile) {
         const Eintrag& eintrag = liste[zeile];
-        if (eintrag.Aufzeichnung.isEmpty())
+        if (!WiederholungPasst(eintrag))
             continue;
         const QString text = tr("%1. %2, %3 Meter").arg(QString::number(zeile + 1), eintrag.Name, eintrag.Laenge);
         connect(menue->addAction(text), &QAction::triggered, this, [this, eintrag] {

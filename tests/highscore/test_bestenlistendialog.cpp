@@ -4,6 +4,9 @@
 
 // The high-score dialog as the player meets it: the row that opens for a new
 // name, the ways out, clearing, and a store that is damaged or cannot be used.
+#include "game/NullFenster.h"
+#include "game/Spiel.h"
+#include "highscore/Aufzeichnungsablage.h"
 #include "highscore/Bestenlistendialog.h"
 #include "Speicherhilfen.h"
 
@@ -13,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -25,6 +29,8 @@
 #include <optional>
 #include <thread>
 
+using wuxo::Aufzeichnung;
+using wuxo::Aufzeichnungsablage;
 using wuxo::Bestenliste;
 using wuxo::Eintrag;
 using wuxo::Bestenlistendialog;
@@ -159,6 +165,46 @@ private slots:
     {
         ordner = speicher::EigenerOrdner();
         QVERIFY(ordner->isValid());
+    }
+
+    // The list offers the replays that belong to their entries: not the one
+    // an older program left at a rank it moved another entry to, nor a
+    // damaged one, nor a missing one.
+    void ansehenNurPassenderWiederholungen()
+    {
+        // The first board played straight on: it eats two apples and leaves
+        // the board.
+        wuxo::Spielzustand z;
+        wuxo::NullFenster fenster;
+        wuxo::Spiel spiel(z, fenster);
+        z.UebernimmStufe(wuxo::Anfaenger);
+        spiel.InitSpielfeld();
+        Aufzeichnung aufzeichnung;
+        QVERIFY(spiel.ZeichneAuf(aufzeichnung));
+        while (fenster.spielenden == 0)
+            spiel.Tick();
+        QCOMPARE(aufzeichnung.Laenge, 2u);
+        const QString verschoben = Aufzeichnungsablage::Lege(aufzeichnung).value();
+        const QString passend = Aufzeichnungsablage::Lege(aufzeichnung).value();
+        const QString beschaedigt = Aufzeichnungsablage::Lege(aufzeichnung).value();
+        QFile datei(Aufzeichnungsablage::Pfad(beschaedigt));
+        QVERIFY(datei.resize(datei.size() - 1));
+        speicher::SchreibeDatei("[HitListe]\nName1=Anna\nScore1=9\nReplay1=" + verschoben.toUtf8()
+                                + "\nName2=Bert\nScore2=2\nReplay2=" + passend.toUtf8()
+                                + "\nName3=Cleo\nScore3=2\nReplay3=" + beschaedigt.toUtf8()
+                                + "\nName4=Dora\nScore4=1\nReplay4=replay-0000000000000000.wuxo-replay\n");
+        Bestenlistendialog dialog(0);
+        Zeige(dialog);
+        auto* knopf = dialog.findChild<QPushButton*>("Command4");
+        QVERIFY(knopf->isEnabled());
+        QStringList angeboten;
+        for (const QAction* eintrag : knopf->menu()->actions())
+            angeboten << eintrag->text();
+        QCOMPARE(angeboten, QStringList{"2. Bert, 2 Meter"});
+        knopf->menu()->actions().constFirst()->trigger();
+        QCOMPARE(dialog.result(), Bestenlistendialog::Ansehen);
+        QCOMPARE(dialog.ZuSehen()->Pfad, Aufzeichnungsablage::Pfad(passend));
+        QCOMPARE(dialog.ZuSehen()->Name, "Bert");
     }
 
     void rangfolge_data()

@@ -190,7 +190,10 @@ void Profipartie(benchmark::State& state)
     std::int64_t partien = 0;
     for (auto _ : state) {
         Aufzeichnung aufzeichnung;
-        benchmark::DoNotOptimize(SpielePartie(partie, aufzeichnen ? &aufzeichnung : nullptr));
+        // Not const: Google Benchmark 1.8 keeps a value from the optimiser
+        // only where it could change it.
+        std::uint64_t laenge = SpielePartie(partie, aufzeichnen ? &aufzeichnung : nullptr);
+        benchmark::DoNotOptimize(laenge);
         ++partien;
         if (aufzeichnen) {
             state.PauseTiming();

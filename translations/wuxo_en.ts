@@ -63,10 +63,6 @@
         <translation>%1: The replay was made by Wuxo %2, whose rules differ from these; its length cannot be played again here.</translation>
     </message>
     <message>
-        <source>%1, %2 Meter lang</source>
-        <translation>%1, %2 metres</translation>
-    </message>
-    <message>
         <source>DATEI</source>
         <translation>FILE</translation>
     </message>
@@ -77,6 +73,14 @@
     <message>
         <source>Spielt die Wiederholung DATEI ohne Fenster nach und nennt Spielstärke und erreichte Länge.</source>
         <translation>Plays the replay FILE again without a window and tells its level and the length it reaches.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 Meter lang</source>
+        <comment>check: level, length</comment>
+        <translation>
+            <numerusform>%1, %2 metre long</numerusform>
+            <numerusform>%1, %2 metres long</numerusform>
+        </translation>
     </message>
 </context>
 <context>

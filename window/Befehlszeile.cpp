@@ -10,6 +10,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,8 +49,10 @@ QString Stufenname(std::uint8_t stufe)
                                               "%1: Die Wiederholung stammt von Wuxo %2, dessen Regeln von diesen "
                                               "abweichen; ihre Länge lässt sich hier nicht nachspielen.")
                       .arg(datei, QString::fromStdString(aufzeichnung.Programmversion)));
-    const QString ergebnis = QCoreApplication::translate("Befehlszeile", "%1, %2 Meter lang")
-                                 .arg(Stufenname(aufzeichnung.Stufe), QString::number(*laenge));
+    const int anzahl = static_cast<int>(std::min<std::uint64_t>(*laenge, INT_MAX));
+    const QString ergebnis =
+        QCoreApplication::translate("Befehlszeile", "%1, %2 Meter lang", "check: level, length", anzahl)
+            .arg(Stufenname(aufzeichnung.Stufe), QString::number(*laenge));
     std::printf("%s\n", qPrintable(ergebnis));
     std::exit(EXIT_SUCCESS);
 }

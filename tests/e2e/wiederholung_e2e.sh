@@ -14,6 +14,7 @@ set -euo pipefail
 
 programm=$1
 source "$(dirname "$0")/../xsitzung.sh"
+brauche compare
 
 starte_xvfb 1280x1024x24
 

@@ -11,6 +11,7 @@
 #include "system/AppPfad.h"
 #include "render/Hintergrund.h"
 #include "render/Spielfeldansicht.h"
+#include "tests/window/Testbildschirme.h"
 
 #include <QAction>
 #include <QApplication>
@@ -343,5 +344,17 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBildschirm)
+int main(int argc, char* argv[])
+{
+    // The first window is sized to the screen, so the game is played on a
+    // screen of full HD, as most players have, not on the offscreen
+    // platform's small one.
+    QTemporaryDir ordner;
+    if (!NimmTestbildschirme(ordner, {QRect(0, 0, 1920, 1080)}))
+        return 2;
+    QApplication anwendung(argc, argv);
+    TestBildschirm test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_bildschirm.moc"

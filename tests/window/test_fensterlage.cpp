@@ -6,6 +6,7 @@
 // on, whatever the record says: on the offscreen platform with a full-HD
 // screen and a smaller one to its right.
 #include "window/Fensterlage.h"
+#include "tests/window/Testbildschirme.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -137,15 +138,8 @@ private slots:
 int main(int argc, char* argv[])
 {
     QTemporaryDir ordner;
-    const QString bildschirme = ordner.filePath(QStringLiteral("bildschirme.json"));
-    QFile datei(bildschirme);
-    if (!datei.open(QIODevice::WriteOnly)
-        || datei.write(R"({"screens": [{"name": "links", "x": 0, "y": 0, "width": 1920, "height": 1080},)"
-                       R"( {"name": "rechts", "x": 1920, "y": 0, "width": 1280, "height": 1024}]})")
-               < 0)
+    if (!NimmTestbildschirme(ordner, {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)}))
         return 2;
-    datei.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(bildschirme));
     QApplication anwendung(argc, argv);
     TestFensterlage test;
     return QTest::qExec(&test, argc, argv);

@@ -9,6 +9,7 @@
 #include "window/Fensterlage.h"
 #include "highscore/Bestenlistenspeicher.h"
 #include "tests/highscore/Speicherhilfen.h"
+#include "tests/window/Testbildschirme.h"
 
 #include <QAction>
 #include <QApplication>
@@ -357,13 +358,8 @@ int main(int argc, char* argv[])
 {
     // One screen of 1920 × 1080 at (0, 0); a place beyond it is on no screen.
     QTemporaryDir ordner;
-    const QString bildschirme = ordner.filePath(QStringLiteral("bildschirme.json"));
-    QFile datei(bildschirme);
-    if (!datei.open(QIODevice::WriteOnly)
-        || datei.write(R"({"screens": [{"name": "voll-hd", "x": 0, "y": 0, "width": 1920, "height": 1080}]})") < 0)
+    if (!NimmTestbildschirme(ordner, {QRect(0, 0, 1920, 1080)}))
         return 2;
-    datei.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(bildschirme));
     QApplication anwendung(argc, argv);
     TestNeustart test;
     return QTest::qExec(&test, argc, argv);

@@ -14,13 +14,27 @@ namespace wuxo {
 
 namespace {
 
-const QString KopfZeichnung = QStringLiteral(":/wuxo/kopf.svg");
+// The five drawings in the order of `Kachel`, each read once for all boards
+// and the program's icon: reading one costs as much as drawing it.
+std::array<QSvgRenderer, 5>& Vorlagen()
+{
+    static std::array<QSvgRenderer, 5> vorlagen{
+        QSvgRenderer(QStringLiteral(":/wuxo/kopf.svg")), QSvgRenderer(QStringLiteral(":/wuxo/koerper.svg")),
+        QSvgRenderer(QStringLiteral(":/wuxo/schwanz.svg")), QSvgRenderer(QStringLiteral(":/wuxo/futter.svg")),
+        QSvgRenderer(QStringLiteral(":/wuxo/hindernis.svg"))};
+    return vorlagen;
+}
+
+QSvgRenderer& Kopfzeichnung()
+{
+    return Vorlagen()[static_cast<std::size_t>(Kachel::Kopf)];
+}
 
 class Kopfsymbol : public QIconEngine {
 public:
     void paint(QPainter* maler, const QRect& rechteck, QIcon::Mode, QIcon::State) override
     {
-        kopf.render(maler, rechteck);
+        Kopfzeichnung().render(maler, rechteck);
     }
 
     // The window system is handed every size below at once, for every
@@ -30,9 +44,9 @@ public:
     QPixmap pixmap(const QSize& groesse, QIcon::Mode, QIcon::State) override
     {
         if (groesse.width() > Vorlagenmass || groesse.height() > Vorlagenmass)
-            return QPixmap::fromImage(Zeichne(kopf, groesse));
+            return QPixmap::fromImage(Zeichne(Kopfzeichnung(), groesse));
         if (vorlage.isNull())
-            vorlage = Zeichne(kopf, QSize(Vorlagenmass, Vorlagenmass));
+            vorlage = Zeichne(Kopfzeichnung(), QSize(Vorlagenmass, Vorlagenmass));
         if (vorlage.isNull() || groesse == vorlage.size())
             return QPixmap::fromImage(vorlage);
         return QPixmap::fromImage(vorlage.scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -44,13 +58,12 @@ public:
         return {{16, 16}, {32, 32}, {48, 48}, {Vorlagenmass, Vorlagenmass}};
     }
 
-    bool isNull() override { return !kopf.isValid(); }
+    bool isNull() override { return !Kopfzeichnung().isValid(); }
 
     QIconEngine* clone() const override { return new Kopfsymbol; }
 
 private:
     static constexpr int Vorlagenmass = 64;
-    QSvgRenderer kopf{KopfZeichnung};
     QImage vorlage;
 };
 
@@ -74,13 +87,6 @@ QIcon Programmsymbol()
     return QIcon(new Kopfsymbol);
 }
 
-Kachelsatz::Kachelsatz()
-    : vorlagen{QSvgRenderer(KopfZeichnung), QSvgRenderer(QStringLiteral(":/wuxo/koerper.svg")),
-               QSvgRenderer(QStringLiteral(":/wuxo/schwanz.svg")), QSvgRenderer(QStringLiteral(":/wuxo/futter.svg")),
-               QSvgRenderer(QStringLiteral(":/wuxo/hindernis.svg"))}
-{
-}
-
 const QImage& Kachelsatz::Bild(Kachel kachel, QSize groesse)
 {
     auto treffer = std::find_if(groessen.begin(), groessen.end(), [&](const Groesse& g) { return g.groesse == groesse; });
@@ -90,15 +96,18 @@ const QImage& Kachelsatz::Bild(Kachel kachel, QSize groesse)
     }
     const auto i = static_cast<std::size_t>(kachel);
     if (!treffer->gezeichnet[i]) {
-        treffer->bilder[i] = Zeichne(vorlagen[i], groesse);
+        treffer->bilder[i] = Zeichne(Vorlagen()[i], groesse);
         treffer->gezeichnet[i] = true;
     }
     return treffer->bilder[i];
 }
 
-void Kachelsatz::VergissGroessen()
+void Kachelsatz::BehalteGroessen(const std::vector<int>& breiten, const std::vector<int>& hoehen)
 {
-    groessen.clear();
+    std::erase_if(groessen, [&](const Groesse& g) {
+        return std::find(breiten.begin(), breiten.end(), g.groesse.width()) == breiten.end()
+            || std::find(hoehen.begin(), hoehen.end(), g.groesse.height()) == hoehen.end();
+    });
 }
 
 } // namespace wuxo

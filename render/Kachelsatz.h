@@ -34,13 +34,13 @@ QIcon Programmsymbol();
 // time; the snake's head and tail mostly only one of them.
 class Kachelsatz {
 public:
-    Kachelsatz();
-
     // The tile at exactly `groesse`; a missing picture gives a null image.
     const QImage& Bild(Kachel kachel, QSize groesse);
-    // Drops the drawn tiles once the board's cell size has changed, so a
-    // long drag of the window frame does not pile them up.
-    void VergissGroessen();
+    // Drops the tiles of sizes that no cell has any more, so a long drag of
+    // the window frame does not pile them up. A tile of a size that stays is
+    // kept: drawn to so many device pixels, it is the same picture whatever
+    // cell size in twips or pixel ratio gave them.
+    void BehalteGroessen(const std::vector<int>& breiten, const std::vector<int>& hoehen);
 
 private:
     struct Groesse {
@@ -50,7 +50,6 @@ private:
         std::bitset<5> gezeichnet;
     };
 
-    std::array<QSvgRenderer, 5> vorlagen;
     std::vector<Groesse> groessen;
 };
 

@@ -82,10 +82,7 @@ void Spielfeldansicht::SkaliereSpielfeld()
     }
     feldBereit = false;
 
-    // While the cell size and the pixel ratio stay, so do the tile sizes.
     const qreal pixelProPixel = devicePixelRatio();
-    if (zellBreite != raster.zellBreite || zellHoehe != raster.zellHoehe || pixelProPixel != raster.pixelProPixel)
-        kacheln.VergissGroessen();
     raster.zellBreite = zellBreite;
     raster.zellHoehe = zellHoehe;
     raster.pixelProPixel = pixelProPixel;
@@ -129,6 +126,13 @@ void Spielfeldansicht::ZeichneHintergrund()
     raster.zeilen = zustand.AnzahlZeilen;
     raster.kantenX = Kanten(raster.spalten, raster.zellBreite);
     raster.kantenY = Kanten(raster.zeilen, raster.zellHoehe);
+    const auto masse = [](const std::vector<int>& kanten) {
+        std::vector<int> masse;
+        for (std::size_t i = 1; i < kanten.size(); ++i)
+            masse.push_back(kanten[i] - kanten[i - 1]);
+        return masse;
+    };
+    kacheln.BehalteGroessen(masse(raster.kantenX), masse(raster.kantenY));
     const auto bisZumRand = [](std::vector<int> kanten, int rand) {
         std::erase_if(kanten, [rand](int kante) { return kante >= rand; });
         kanten.push_back(rand);

@@ -5,6 +5,7 @@
 #include "highscore/Aufzeichnungsablage.h"
 
 #include "game/Aufzeichnungsformat.h"
+#include "system/Basisordner.h"
 #include "system/Datendatei.h"
 
 #include <QCoreApplication>
@@ -82,15 +83,8 @@ Abspielfehler AlsAbspielfehler(Aufzeichnungsfehler fehler)
 
 QString Aufzeichnungsablage::Ordner()
 {
-    // The XDG base directory rules take an absolute XDG_DATA_HOME only.
-    QString ordner = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!QDir::isAbsolutePath(ordner)) {
-        const QString heim = qEnvironmentVariable("HOME");
-        if (!QDir::isAbsolutePath(heim))
-            return {};
-        ordner = heim + QStringLiteral("/.local/share");
-    }
-    return QDir::cleanPath(ordner + QStringLiteral("/Wuxo/replays"));
+    const QString ordner = Basisordner("XDG_DATA_HOME", QStringLiteral(".local/share"));
+    return ordner.isEmpty() ? QString() : QDir::cleanPath(ordner + QStringLiteral("/Wuxo/replays"));
 }
 
 bool Aufzeichnungsablage::IstName(const QString& name)

@@ -4,6 +4,7 @@
 
 #include "system/Einstellungsdatei.h"
 
+#include "system/Basisordner.h"
 #include "system/Initext.h"
 #include "system/Datendatei.h"
 
@@ -235,15 +236,8 @@ std::optional<Speicherfehler> Ersetze(const QString& pfad, const std::optional<D
 
 QString Einstellungsdatei::Pfad()
 {
-    // The XDG base directory rules take an absolute XDG_CONFIG_HOME only.
-    QString ordner = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!QDir::isAbsolutePath(ordner)) {
-        const QString heim = qEnvironmentVariable("HOME");
-        if (!QDir::isAbsolutePath(heim))
-            return {};
-        ordner = heim + QStringLiteral("/.config");
-    }
-    return QDir::cleanPath(ordner + QStringLiteral("/Wuxo/Wuxo.conf"));
+    const QString ordner = Basisordner("XDG_CONFIG_HOME", QStringLiteral(".config"));
+    return ordner.isEmpty() ? QString() : QDir::cleanPath(ordner + QStringLiteral("/Wuxo/Wuxo.conf"));
 }
 
 QString Einstellungsdatei::Sperrdatei()

@@ -8,13 +8,15 @@
 # against lintian's strictest reading, unpacks them into a scratch root and
 # starts the program from there: it must answer on the command line and find
 # every data file in the other package. The README $4 must install them by
-# the names they have.
+# the names they have. The lintian findings that fail are $5, lintian's
+# --fail-on list.
 set -euo pipefail
 
 cpack=$1
 bau=$2
 version=$3
 anleitung=$4
+scheitert_an=$5
 source "$(dirname "$0")/../xsitzung.sh"
 source "$(dirname "$0")/gefundene_daten.sh"
 brauche dpkg-shlibdeps fakeroot lintian
@@ -33,15 +35,13 @@ genannt=$(cd "$arbeit/pakete" && ls -d -- $(for paket in "${muster[@]}"; do base
 gemacht=$(cd "$arbeit/pakete" && ls -- *.deb | sort)
 [ "$genannt" = "$gemacht" ] || fehler "the README installs" $genannt", cpack makes" $gemacht
 
-# Every error, warning and info fails: an info is either something the
-# packages can do better or, where they do right, overridden with the reason
-# in the package. Pedantic notes are shown.
+# Pedantic notes are shown.
 status=0
-lintian -EvIL +pedantic --tag-display-limit 0 --fail-on error,warning,info "$programmpaket" "$datenpaket" \
+lintian -EvIL +pedantic --tag-display-limit 0 --fail-on "$scheitert_an" "$programmpaket" "$datenpaket" \
   >"$arbeit/lintian.log" 2>&1 || status=$?
 case $status in
   0) ;;
-  2) fehler "lintian finds errors, warnings or infos: $(grep -v '^N: ' "$arbeit/lintian.log")" ;;
+  2) fehler "lintian finds what fails ($scheitert_an): $(grep -v '^N: ' "$arbeit/lintian.log")" ;;
   *) fehler "lintian fails with status $status: $(cat "$arbeit/lintian.log")" ;;
 esac
 echo "--- lintian ---"

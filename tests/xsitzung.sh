@@ -175,3 +175,12 @@ steht() {
   sleep 1
   ! bewegt vorher
 }
+
+# F2 in the focused window, and the board starts to move.
+spiele_an() {
+  xdotool key F2
+  merke_brett start
+  warte 10 bewegt start || fehler "nothing moves after F2"
+}
+# Returns once $1 ms have passed since the moment $2 (from `date +%s%3N`).
+bis_vergangen() { while [ $(($(date +%s%3N) - $2)) -lt "$1" ]; do sleep 0.1; done; }

@@ -34,14 +34,12 @@ read -r breite hoehe < <(xwininfo -id "$fenster" | awk '/Width:/ { b = $2 } /Hei
 brett="${breite}x$((hoehe / 20))+0+$((hoehe / 20))"
 
 xdotool windowactivate --sync "$fenster"
-xdotool key F2
-merke_brett start
-warte 10 bewegt start || fehler "nothing moves after F2"
+spiele_an
 xdotool windowminimize --sync "$fenster"
 weg_ms=$(date +%s%3N)
 warte 10 unsichtbar || fehler "the window manager does not minimize the window"
 # Minimized for 1.2 s, longer than three ticks of the beginner level.
-while [ $(($(date +%s%3N) - weg_ms)) -lt 1200 ]; do sleep 0.1; done
+bis_vergangen 1200 "$weg_ms"
 xdotool windowactivate --sync "$fenster"
 warte 10 bash -c "! xwininfo -id $fenster | grep -q IsUnMapped" || fehler "the window does not come back"
 # The board is drawn again once the window is back, and then stands; a game

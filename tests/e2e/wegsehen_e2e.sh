@@ -51,16 +51,14 @@ anderes=$(xdotool search --onlyvisible --pid "$anderer_pid" | head -1)
 xdotool windowsize --sync "$anderes" 400 300 windowmove --sync "$anderes" 0 0
 
 xdotool windowfocus --sync "$fenster"
-xdotool key F2
-merke_brett start
-warte 10 bewegt start || fehler "nothing moves after F2"
+spiele_an
 xdotool windowfocus --sync "$anderes"
 weg_ms=$(date +%s%3N)
 warte 10 steht || fehler "the game does not pause while another program has the focus"
 [ -z "$(fenster_der_art DIALOG)" ] || fehler "the game was over before the focus went"
 # Still standing 1.2 s after the focus went, and after it has come back.
 merke_brett angehalten
-while [ $(($(date +%s%3N) - weg_ms)) -lt 1200 ]; do sleep 0.1; done
+bis_vergangen 1200 "$weg_ms"
 ! bewegt angehalten || fehler "the board moves 1.2 s after the focus went"
 xdotool windowfocus --sync "$fenster"
 steht || fehler "the game goes on by itself when the focus comes back"

@@ -4,7 +4,7 @@
 
 // Build-time painter for the game's pictures.
 //
-//   wuxo_bildgenerator hintergrund <width>x<height> <out.png>
+//   wuxo_bildgenerator hintergrund <width>x<height> <out.bmp>
 //       paints the jungle background in 256 colours; the scene is laid out
 //       at 640 x 480, and every other size paints it stretched, only finer;
 //   wuxo_bildgenerator symbole <kopf.svg> <icon root> <size>...
@@ -554,7 +554,7 @@ int schreibeHintergrund(const QString& groessenText, const QString& ziel)
         std::fprintf(stderr, "Invalid picture size %s\n", qPrintable(groessenText));
         return 1;
     }
-    if (!hintergrund(groesse).save(ziel, "PNG")) {
+    if (!hintergrund(groesse).save(ziel, "BMP")) {
         std::fprintf(stderr, "Could not write %s\n", qPrintable(ziel));
         return 1;
     }
@@ -600,7 +600,7 @@ int main(int argc, char* argv[])
     if (argumente.size() >= 4 && argumente[0] == QStringLiteral("symbole"))
         return schreibeSymbole(argumente[1], argumente[2], argumente.mid(3));
     std::fprintf(stderr,
-                 "Usage: %s hintergrund <width>x<height> <target.png>\n"
+                 "Usage: %s hintergrund <width>x<height> <target.bmp>\n"
                  "       %s symbole <head.svg> <icon folder> <size>...\n",
                  argv[0], argv[0]);
     return 2;

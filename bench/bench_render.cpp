@@ -398,7 +398,7 @@ void SkalierenHeute(benchmark::State& state)
     const QSize client = Geraetegroesse(state);
     const QSize zelle(client.width() / 70, client.height() / 50);
     const QImage hintergrund =
-        QImage(ImBauordner(QStringLiteral("HINTERGRUND-640x480.PNG"))).convertToFormat(QImage::Format_RGB32);
+        QImage(ImBauordner(QStringLiteral("HINTERGRUND-640x480.BMP"))).convertToFormat(QImage::Format_RGB32);
     const auto vorlage = [](const char* name) {
         return QImage(QStringLiteral(WUXO_HEUTE_DIR "/%1.xpm").arg(QLatin1String(name)))
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -6,6 +6,8 @@
 
 #include "system/Datendatei.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -82,7 +84,7 @@ Hintergrund::Hintergrund(const Fundort& fundort)
         const QStringList seiten = groessenText.split(u'x');
         const QSize groesse(seiten.value(0).toInt(), seiten.value(1).toInt());
         if (!groesse.isEmpty())
-            fassungen.push_back({groesse, fundort(QStringLiteral("HINTERGRUND-%1.PNG").arg(groessenText))});
+            fassungen.push_back({groesse, fundort(QStringLiteral("HINTERGRUND-%1.BMP").arg(groessenText))});
     }
     std::sort(fassungen.begin(), fassungen.end(), [](const Fassung& a, const Fassung& b) {
         return qint64{a.groesse.width()} * a.groesse.height() < qint64{b.groesse.width()} * b.groesse.height();
@@ -133,7 +135,20 @@ QImage Hintergrund::Gestreckt(QSize geraetegroesse)
     QImage vollfarbig = geladen.convertToFormat(QImage::Format_RGB32);
     if (vollfarbig.size() == geraetegroesse)
         return vollfarbig;
-    return vollfarbig.scaled(geraetegroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The picture chosen is the smallest that covers the size, so it is
+    // seldom shrunk to less than half: then blending the nearest two pixels
+    // each way still reads every pixel of it, and looks as averaging all of
+    // them does, at a sixth of the cost. Shrunk further, in a window of an
+    // odd shape, it is averaged, or blending would skip pixels.
+    if (vollfarbig.width() > 2 * geraetegroesse.width() || vollfarbig.height() > 2 * geraetegroesse.height())
+        return vollfarbig.scaled(geraetegroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage gestreckt(geraetegroesse, QImage::Format_RGB32);
+    if (gestreckt.isNull())
+        return {};
+    QPainter maler(&gestreckt);
+    maler.setRenderHint(QPainter::SmoothPixmapTransform);
+    maler.drawImage(gestreckt.rect(), vollfarbig);
+    return gestreckt;
 }
 
 QImage Hintergrund::Vergroesserung(QSize ganz, const QRect& teil)

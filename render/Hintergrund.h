@@ -25,7 +25,7 @@ public:
     // Where a picture's file lies, given its name.
     using Fundort = std::function<QString(const QString& Datei)>;
 
-    // Looks for each size the build paints ("HINTERGRUND-640x480.PNG", …)
+    // Looks for each size the build paints ("HINTERGRUND-640x480.BMP", …)
     // where `fundort` says; a missing one costs only itself.
     explicit Hintergrund(const Fundort& fundort);
 

@@ -8,6 +8,8 @@
 // others, a sound the player's audio cannot play, and a help page that names
 // keys or menu items the program lacks.
 
+#include "tests/Bildabstand.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
@@ -80,20 +82,6 @@ std::optional<Wave> leseWave(const QByteArray& bytes)
     return wave;
 }
 
-// The mean difference per colour channel, 0 to 255, of two pictures of one size.
-double MittlererAbstand(const QImage& a, const QImage& b)
-{
-    double summe = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            summe += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
-        }
-    }
-    return summe / (3.0 * a.width() * a.height());
-}
-
 qint16 probe(const QByteArray& daten, qsizetype index)
 {
     return qFromLittleEndian<qint16>(daten.constData() + 2 * index);
@@ -152,8 +140,8 @@ void TestAssets::hintergrund_data()
 {
     QTest::addColumn<QString>("pfad");
     const QDir ordner(QStringLiteral(WUXO_APP_DIR));
-    const QStringList namen = ordner.entryList({QStringLiteral("HINTERGRUND-*.PNG")}, QDir::Files);
-    QVERIFY2(namen.contains(QStringLiteral("HINTERGRUND-640x480.PNG")), qPrintable(namen.join(u' ')));
+    const QStringList namen = ordner.entryList({QStringLiteral("HINTERGRUND-*.BMP")}, QDir::Files);
+    QVERIFY2(namen.contains(QStringLiteral("HINTERGRUND-640x480.BMP")), qPrintable(namen.join(u' ')));
     // Full HD and 4K each need a size at least as large as the screen.
     QVERIFY2(namen.size() >= 3, qPrintable(namen.join(u' ')));
     for (const QString& name : namen)
@@ -171,7 +159,7 @@ void TestAssets::hintergrund()
     QVERIFY(bild.colorCount() > 64);
 
     const QImage szene =
-        QImage(QStringLiteral(WUXO_APP_DIR "/HINTERGRUND-640x480.PNG")).convertToFormat(QImage::Format_RGB32);
+        QImage(QStringLiteral(WUXO_APP_DIR "/HINTERGRUND-640x480.BMP")).convertToFormat(QImage::Format_RGB32);
     QVERIFY(bild.width() >= szene.width() && bild.height() >= szene.height());
     const QImage verkleinert = bild.convertToFormat(QImage::Format_RGB32)
                                    .scaled(szene.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -28,7 +28,7 @@ for datei in STEP.WAV FUTTER.WAV ENDE.WAV WUXO.HTML WUXO-EN.HTML wuxo_en.qm; do
 done
 # The background from the window's first size up to 4K.
 for groesse in 640x480 3840x2160; do
-  [ "$(identify -format '%wx%h' "$praefix/$datenordner/HINTERGRUND-$groesse.PNG" 2>/dev/null)" = "$groesse" ] ||
+  [ "$(identify -format '%wx%h' "$praefix/$datenordner/HINTERGRUND-$groesse.BMP" 2>/dev/null)" = "$groesse" ] ||
     fehler "no background picture of $groesse in $datenordner"
 done
 # An icon in the wrong size folder is scaled blurrily or skipped by launchers.

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "render/Hintergrund.h"
+#include "tests/Bildabstand.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -42,7 +43,7 @@ double Schaerfe(const QImage& bild)
 // The one 640 x 480 picture stretched, as the board used to show it.
 QImage KleinGestreckt(QSize groesse)
 {
-    return QImage(Bilderordner + QStringLiteral("/HINTERGRUND-640x480.PNG"))
+    return QImage(Bilderordner + QStringLiteral("/HINTERGRUND-640x480.BMP"))
         .convertToFormat(QImage::Format_RGB32)
         .scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -132,7 +133,7 @@ private slots:
         const QSize ganz(7680, 4320);
         Hintergrund hintergrund(InOrdner(Bilderordner));
         const QImage vergroessert = hintergrund.Vergroesserung(ganz, QRect(2000, 1000, 800, 500));
-        const QImage gestreckt = QImage(Bilderordner + QStringLiteral("/HINTERGRUND-3840x2160.PNG"))
+        const QImage gestreckt = QImage(Bilderordner + QStringLiteral("/HINTERGRUND-3840x2160.BMP"))
                                      .convertToFormat(QImage::Format_RGB32)
                                      .copy(1000, 500, 400, 250)
                                      .scaled(800, 500, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -160,16 +161,16 @@ private slots:
         const auto kopiere = [&](const char* name) {
             return QFile::copy(Bilderordner + u'/' + QLatin1String(name), ordner.filePath(QLatin1String(name)));
         };
-        const QString gross = ordner.filePath(QStringLiteral("HINTERGRUND-3840x2160.PNG"));
+        const QString gross = ordner.filePath(QStringLiteral("HINTERGRUND-3840x2160.BMP"));
         if (schaden != Schaden::KeineBilder)
-            QVERIFY(kopiere("HINTERGRUND-640x480.PNG"));
+            QVERIFY(kopiere("HINTERGRUND-640x480.BMP"));
         if (schaden == Schaden::GrossesKeinBild) {
             QFile datei(gross);
             QVERIFY(datei.open(QIODevice::WriteOnly));
             datei.write("BM kein Bild");
         }
         if (schaden == Schaden::GrossesVerschwunden)
-            QVERIFY(kopiere("HINTERGRUND-3840x2160.PNG"));
+            QVERIFY(kopiere("HINTERGRUND-3840x2160.BMP"));
         if (schaden == Schaden::GrossesEineRoehre)
             QCOMPARE(::mkfifo(QFile::encodeName(gross).constData(), 0600), 0);
 
@@ -178,10 +179,54 @@ private slots:
             QVERIFY(QFile::remove(gross));
         const QSize groesse(3840, 2160);
         const QImage bild = hintergrund.Gestreckt(groesse);
-        if (schaden == Schaden::KeineBilder)
+        if (schaden == Schaden::KeineBilder) {
             QVERIFY(bild.isNull());
-        else
-            QCOMPARE(bild, KleinGestreckt(groesse));
+            return;
+        }
+        QTemporaryDir nurKlein;
+        QVERIFY(nurKlein.isValid());
+        QVERIFY(QFile::copy(Bilderordner + QStringLiteral("/HINTERGRUND-640x480.BMP"),
+                            nurKlein.filePath(QStringLiteral("HINTERGRUND-640x480.BMP"))));
+        QCOMPARE(bild, Hintergrund(InOrdner(nurKlein.path())).Gestreckt(groesse));
+    }
+
+    // Stretched from the picture chosen for the size, the background shows
+    // what averaging all the picture's pixels under each of its own shows,
+    // up to its very edges: no pixel shifted, none blended with a colour
+    // from beyond the picture.
+    void GestrecktWieGemittelt_data()
+    {
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<QString>("bild");
+        QTest::newRow("a first window on full HD") << QSize(907, 680) << QStringLiteral("1280x720");
+        QTest::newRow("just larger than a picture") << QSize(641, 481) << QStringLiteral("1280x720");
+        QTest::newRow("a picture's own size") << QSize(1280, 720) << QStringLiteral("1280x720");
+        QTest::newRow("shrunk by a third") << QSize(1281, 721) << QStringLiteral("1920x1080");
+        QTest::newRow("4K, a little narrower") << QSize(3000, 2000) << QStringLiteral("3840x2160");
+        QTest::newRow("flat, shrunk to a third in height") << QSize(1300, 330) << QStringLiteral("1920x1080");
+    }
+
+    void GestrecktWieGemittelt()
+    {
+        QFETCH(QSize, groesse);
+        QFETCH(QString, bild);
+        const QImage gestreckt = Hintergrund(InOrdner(Bilderordner)).Gestreckt(groesse);
+        QCOMPARE(gestreckt.size(), groesse);
+        const QImage gemittelt = QImage(Bilderordner + QStringLiteral("/HINTERGRUND-%1.BMP").arg(bild))
+                                     .convertToFormat(QImage::Format_RGB32)
+                                     .scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Less than a step in 255 on average: a picture shifted by a pixel,
+        // drawn a little too large or without blending differs by more.
+        QVERIFY2(MittlererAbstand(gestreckt, gemittelt) < 1,
+                 qPrintable(QString::number(MittlererAbstand(gestreckt, gemittelt))));
+        const QRect rand[] = {{0, 0, groesse.width(), 1},
+                              {0, groesse.height() - 1, groesse.width(), 1},
+                              {0, 0, 1, groesse.height()},
+                              {groesse.width() - 1, 0, 1, groesse.height()}};
+        for (const QRect& kante : rand) {
+            const double abstand = MittlererAbstand(gestreckt.copy(kante), gemittelt.copy(kante));
+            QVERIFY2(abstand < 1, qPrintable(QStringLiteral("edge %1,%2: %3").arg(kante.x()).arg(kante.y()).arg(abstand)));
+        }
     }
 };
 

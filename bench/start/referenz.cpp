@@ -4,13 +4,16 @@
 
 // The yardstick for the game's start-up time and memory: the least a Qt
 // widgets program of the same shape does, a main window with a menu of a
-// dozen items and a picture stretched over its client area.
+// dozen items and a picture stretched over its client area, as large as the
+// game's first window with nothing remembered: painting and showing cost by
+// the pixel, so a smaller window would flatter the yardstick.
 
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -50,7 +53,9 @@ int main(int argc, char* argv[])
     QApplication anwendung(argc, argv);
     QMainWindow fenster;
     fenster.setWindowTitle("Referenz");
-    fenster.resize(481, 366);
+    // Two thirds of the screen's height, in the shape of the game's board.
+    const int hoehe = fenster.screen()->availableGeometry().height() * 2 / 3;
+    fenster.resize(hoehe * 481 / 366, hoehe);
     fenster.setCentralWidget(new Bildflaeche(&fenster));
 
     QMenu* datei = fenster.menuBar()->addMenu("&Datei");

@@ -138,7 +138,7 @@ QImage Hintergrund::Gestreckt(QSize geraetegroesse)
     // The picture chosen is the smallest that covers the size, so it is
     // seldom shrunk to less than half: then blending the nearest two pixels
     // each way still reads every pixel of it, and looks as averaging all of
-    // them does, at a seventh of the cost. Shrunk further, in a window of an
+    // them does, at a fifth of the cost. Shrunk further, in a window of an
     // odd shape, it is averaged, or blending would skip pixels.
     if (vollfarbig.width() > 2 * geraetegroesse.width() || vollfarbig.height() > 2 * geraetegroesse.height())
         return vollfarbig.scaled(geraetegroesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
